@@ -24,8 +24,11 @@ const FormatSettings &SystemSettings();
 void SetSystemSettings(const FormatSettings &settings);
 
 // Builds the run-time notation from a Windows short date picture ("d.M.yyyy",
-// "dd/MM/yy", "d. M. yyyy"): M becomes m, the separator text '/', an empty
-// picture "m/d/yy". The separator is the one the settings give.
+// "dd/MM/yy", "d. M. yyyy") and the Windows date separator: M becomes m, each
+// occurrence of the separator's first character '/', everything else (the
+// blanks of "d. M. yyyy" too) stays; an empty picture gives "m/d/yy". With
+// DateSeparator = that first character, DateToStr then writes what Windows
+// writes for the picture ("5. 3. 2024").
 std::string ShortDateFormatFromWindows(const std::string &windowsPicture, const std::string &separator);
 
 }  // namespace rtl
