@@ -76,7 +76,7 @@ private:
 // the current year to 49 after it.
 int WindowedYear(int twoDigits, int currentYear) {
     const int first = currentYear - 50;
-    int century = first - ((first % 100) + 100) % 100;
+    const int century = first - ((first % 100) + 100) % 100;
     int year = century + twoDigits;
     if (year < first) year += 100;
     return year;

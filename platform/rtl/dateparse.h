@@ -4,7 +4,9 @@
 // joined by the separator; blanks before numbers and separators skipped; one-
 // and two-digit years taken in the window from 50 years before the current
 // year to 49 after it; two numbers take the current year; only blanks and at
-// most one more separator may trail; years 1 to 9999.
+// most one more separator may trail; years 1 to 9999. Two numbers are day
+// and month in the order's sense (month first for the year-first order). A
+// number of more than four digits does not parse.
 #include <optional>
 #include <string>
 

@@ -12,7 +12,7 @@ int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
 
 // False for a date that does not exist or lies outside 1.1.1 to 31.12.9999.
 bool TryEncodeDate(int year, int month, int day, TDateTime &out);
-// Raises EConvertError for an impossible date.
+// Raises EConvertError for a date that TryEncodeDate refuses.
 TDateTime EncodeDate(int year, int month, int day);
 // hour 0..23, minute 0..59, second 0..59, ms 0..999; false otherwise.
 bool TryEncodeTime(int hour, int minute, int second, int ms, TDateTime &out);
@@ -31,7 +31,8 @@ int DayOfWeek(TDateTime value);
 // Monday = 1 .. Sunday = 7.
 int DayOfTheWeek(TDateTime value);
 
-// The whole-day part (towards the earlier day for dates before 1899).
+// The day without its time of day. Before 30 December 1899 the fraction
+// counts the other way: -1.25 is 29 December 1899 at 6:00, its day -1.
 TDateTime DateOf(TDateTime value);
 
 // Today (whole day) and now, from the local clock.

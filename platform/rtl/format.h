@@ -12,9 +12,12 @@ namespace rtl {
 // time part: 1 January 2001 under "d/m/yyyy" with '.' gives "1.1.2001".
 std::string DateToStr(TDateTime value, const FormatSettings &settings = SystemSettings());
 
-// Formatting by picture: d, dd, m, mm, mmmm (full month name), yy, yyyy, '/'
-// (the settings' separator); text in double or single quotes and any other
-// character are copied.
+// Formatting by picture, letters in either case: d and dd the day, ddd and
+// dddd the abbreviated and full day name, m and mm the month, mmm and longer
+// the full month name, y and yy the last two digits of the year, yyy and
+// longer the year in four digits, '/' the settings' separator. Text in double
+// or single quotes is copied without the quotes, every other character as it
+// is (a full stop stays a full stop). The time of day is not written.
 std::string FormatDateTime(const std::string &picture, TDateTime value,
                            const FormatSettings &settings = SystemSettings());
 

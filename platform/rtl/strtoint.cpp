@@ -25,7 +25,7 @@ std::optional<uint64_t> ReadDigits(std::string_view digits, int base, uint64_t l
     return value;
 }
 
-// A sign, if any, is taken off `text`; true when it was a minus.
+// Takes a sign off `text`, if there is one; true for a minus.
 bool TakeSign(std::string_view &text) {
     if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
     const bool negative = text[0] == '-';
@@ -33,36 +33,32 @@ bool TakeSign(std::string_view &text) {
     return negative;
 }
 
-std::optional<int32_t> Signed(uint64_t magnitude, bool negative) {
-    return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
-                                         : static_cast<int64_t>(magnitude));
+size_t HexPrefixLength(std::string_view text) {
+    if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) return 1;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return 2;
+    return 0;
 }
 
 }  // namespace
 
 std::optional<int32_t> ValToInt(std::string_view text) {
     while (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-    const bool negative = TakeSign(text);
-    size_t hexPrefix = 0;
-    if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) hexPrefix = 1;
-    else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) hexPrefix = 2;
-    if (hexPrefix != 0) {
-        // Hexadecimal digits give the 32 bits themselves: $FFFFFFFF is -1.
-        const auto bits = ReadDigits(text.substr(hexPrefix), 16, 0xFFFFFFFFu);
-        if (!bits) return std::nullopt;
-        const uint32_t value = static_cast<uint32_t>(*bits);
-        return static_cast<int32_t>(negative ? 0u - value : value);
-    }
-    const auto magnitude = ReadDigits(text, 10, negative ? 2147483648u : 2147483647u);
-    if (!magnitude) return std::nullopt;
-    return Signed(*magnitude, negative);
+    std::string_view rest = text;
+    const bool negative = TakeSign(rest);
+    const size_t prefix = HexPrefixLength(rest);
+    if (prefix == 0) return StrToIntDecimal(text);
+    const auto bits = ReadDigits(rest.substr(prefix), 16, 0xFFFFFFFFu);
+    if (!bits) return std::nullopt;
+    const auto value = static_cast<uint32_t>(*bits);
+    return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
 std::optional<int32_t> StrToIntDecimal(std::string_view text) {
     const bool negative = TakeSign(text);
     const auto magnitude = ReadDigits(text, 10, negative ? 2147483648u : 2147483647u);
     if (!magnitude) return std::nullopt;
-    return Signed(*magnitude, negative);
+    return static_cast<int32_t>(negative ? -static_cast<int64_t>(*magnitude)
+                                         : static_cast<int64_t>(*magnitude));
 }
 
 }  // namespace rtl

@@ -149,12 +149,7 @@ TEST(DateTime, TodayAndNowFollowTheLocalClock) {
     // Both lie on the local day of one of the two clock readings (a run
     // across midnight may see either).
     auto localDay = [](std::time_t t) {
-        std::tm tm{};
-#ifdef _WIN32
-        localtime_s(&tm, &t);
-#else
-        localtime_r(&t, &tm);
-#endif
+        const std::tm tm = *std::localtime(&t);
         return rtl::EncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     };
     EXPECT_TRUE(today == localDay(before) || today == localDay(after));
