@@ -1,0 +1,70 @@
+#pragma once
+// A test host's own database connection, opened by the connection text in
+// PELVANTO_ODBC (written by pg.sh), with helpers for NCARD rows.
+//
+// Every test program shares one server; each keeps to card numbers of its own:
+//   doa_test                    1000 .. 1999
+//   udm_test                    2000 .. 2999
+//   tests of Pelvanto.dll       3000 .. 3999
+//   tests of the demo host      4000 .. 4999
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "pelvanto.h"
+
+namespace testdb {
+
+// Logon values the test host puts into its session.
+inline constexpr const char *kUsername = "pelvanto";
+inline constexpr const char *kPassword = "Gesl0-Ne-Kazi";
+inline constexpr const char *kDatabase = "pelvanto";
+
+// An NCARD row; dates as "YYYY-MM-DD", text in Windows-1250.
+struct NcardRow {
+    int32_t Ncard = 0;
+    std::optional<std::string> VeljaOd, VeljaDo;
+    std::optional<int32_t> SteviloZetonov, IdPlovila, IdLastnika;
+    std::optional<std::string> ImePriimek;
+    bool operator==(const NcardRow &) const = default;
+};
+std::ostream &operator<<(std::ostream &out, const NcardRow &row);
+
+class HostConnection {
+public:
+    // Connects with autocommit off, client_encoding WIN1250 and the session
+    // date format `dateFormat` (the setting nls.date_format). Raises
+    // doa::EDatabaseError, also when PELVANTO_ODBC is not set.
+    explicit HostConnection(const std::string &dateFormat = "DD.MM.YYYY");
+    // Rolls back what is uncommitted and disconnects.
+    ~HostConnection();
+    HostConnection(const HostConnection &) = delete;
+    HostConnection &operator=(const HostConnection &) = delete;
+
+    void *Handle() const noexcept { return dbc_; }  // SQLHDBC
+
+    // The host session of this connection: connected, with the logon values
+    // above and the handle in ExternalSVC, or in ExternalLDA for an OCI7 one.
+    ::TOracleSession Session(bool oci7 = false) const noexcept;
+
+    void Execute(const std::string &sql);
+    void SetDateFormat(const std::string &dateFormat);
+    void Insert(const NcardRow &row);
+    // The card's rows in the order the server returns them.
+    std::vector<NcardRow> Read(int32_t card);
+    void Delete(int32_t card);
+    void Commit();
+    void Rollback();
+    bool Autocommit() const;
+
+private:
+    void Release() noexcept;
+
+    void *env_ = nullptr;
+    void *dbc_ = nullptr;
+    bool connected_ = false;
+};
+
+}  // namespace testdb
