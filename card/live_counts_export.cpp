@@ -1,0 +1,15 @@
+// Test build only: what the library holds alive right now, for leak checks
+// by a test host (the system's own GUI resource counts are not reliable
+// everywhere).
+
+#include "uDM.h"
+#include "vcl/live.h"
+
+extern "C" void __stdcall PelvantoLiveCounts(int *windows, int *gdiObjects, int *dcs,
+                                             int *modules) {
+    const vcl::LiveCountsSnapshot counts = vcl::LiveCounts();
+    *windows = counts.windows;
+    *gdiObjects = counts.gdiObjects;
+    *dcs = counts.dcs;
+    *modules = TDM::Instances();
+}
