@@ -94,8 +94,9 @@ Faults FaultsFor(std::string_view setting, std::string_view toolName) {
         }
         // Every item is checked, so that a mistyped setting never passes unseen.
         const std::string_view tool = item.substr(0, colon), mode = item.substr(colon + 1);
-        if (!ToolNamed(tool))
+        if (!ToolNamed(tool)) {
             throw ToolError(kUsageError, "fault setting names no card tool: '" + std::string(item) + "'");
+        }
         bool *flag = mode == "nothing"  ? &faults.nothing
                      : mode == "late"   ? &faults.late
                      : mode == "broken" ? &faults.broken
