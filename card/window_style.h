@@ -1,0 +1,17 @@
+#pragma once
+// What the card windows share: their fonts and the footer line.
+#include "vcl/graphics.h"
+
+namespace card_windows {
+
+// The window font: "MS Sans Serif", 11 pixels, regular, window-text colour.
+inline constexpr vcl::FontSpec kWindowFont{};
+// Labels are white.
+inline constexpr vcl::FontSpec kLabel{"MS Sans Serif", 11, false, vcl::clWhite};
+inline constexpr vcl::FontSpec kLabelBold13{"MS Sans Serif", 13, true, vcl::clWhite};
+inline constexpr vcl::FontSpec kLabelBold16{"MS Sans Serif", 16, true, vcl::clWhite};
+
+// The footer label of each window: the maker's copyright and version line.
+inline constexpr char kFooter[] = "\xA9 2026 Pelvanto d.o.o., razli\xE8ica " PELVANTO_VERSION;
+
+}  // namespace card_windows

@@ -1,0 +1,71 @@
+#include "vcl/application.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "vcl/forms.h"
+#include "vcl/text.h"
+
+namespace vcl {
+
+std::string TApplication::ExeName() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void TApplication::ProcessMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!IsFormMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+std::string TApplication::Title() const {
+    if (titleSet_) return title_;
+    std::string name = ExeName();
+    name.erase(0, name.find_last_of("\\/:") + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+void TApplication::SetTitle(std::string title) {
+    title_ = std::move(title);
+    titleSet_ = true;
+}
+
+bool TApplication::HelpContext(int32_t context) {
+    if (HelpFile.empty()) return false;
+    return WinHelpW(GetActiveWindow(), Widen(HelpFile).c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != 0;
+}
+
+TApplication &Application() {
+    static TApplication application;
+    return application;
+}
+
+int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+
+int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+TScreen &Screen() {
+    static TScreen screen;
+    return screen;
+}
+
+}  // namespace vcl

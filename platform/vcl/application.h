@@ -1,0 +1,44 @@
+#pragma once
+// The application object (the host's executable, message processing, title,
+// help) and the screen object.
+#include <cstdint>
+#include <string>
+
+namespace vcl {
+
+class TApplication {
+public:
+    // The full path of the host's executable (Windows-1250).
+    std::string ExeName() const;
+
+    // Handles every message waiting in the thread's queue, then returns. A
+    // quit message stops it and is posted again for the loop that waits for it.
+    void ProcessMessages();
+
+    // The caption of the standard message box; at first the executable's
+    // name without its folder and extension.
+    std::string Title() const;
+    void SetTitle(std::string title);
+
+    // Help by context number through the help file; false when there is no
+    // help file or the help could not be shown.
+    std::string HelpFile;
+    bool HelpContext(int32_t context);
+
+private:
+    std::string title_;
+    bool titleSet_ = false;
+};
+
+TApplication &Application();
+
+class TScreen {
+public:
+    // The primary display's size in pixels.
+    int Width() const;
+    int Height() const;
+};
+
+TScreen &Screen();
+
+}  // namespace vcl

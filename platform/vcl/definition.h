@@ -1,0 +1,83 @@
+#pragma once
+// Stored definitions of forms: constant tables of a form's settings and its
+// controls, read by the form builder (vcl/forms.h). Sizes and positions are
+// pixels at 96 pixels per inch; texts are Windows-1250.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "vcl/graphics.h"
+
+namespace vcl {
+
+class TControl;
+class TForm;
+struct ControlDef;
+
+// What a new control takes over from the window or panel it lies on.
+struct ParentLook {
+    HWND window;
+    FontSpec font;
+    TColor color;
+};
+
+// A control class as definitions name it: its name and how it is built.
+struct ControlClass {
+    const char *name;
+    std::unique_ptr<TControl> (*create)(TForm &form, const ParentLook &parent, const ControlDef &def);
+};
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+
+using TBorderIcons = unsigned;
+constexpr TBorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4;
+
+struct ControlDef {
+    const ControlClass *type;
+    const char *name;
+    const char *parent = nullptr;  // an earlier control of the table; null: the window
+    int left = 0, top = 0;
+    int width = 0, height = 0;  // 0: the class's own size (a label: its text's size)
+    const char *text = "";
+    const FontSpec *font = nullptr;  // null: the parent's font
+    std::optional<TColor> color{};   // none: the class's default (a label: its parent's colour)
+    TAlignment alignment = TAlignment::taLeftJustify;
+    int tabOrder = -1;  // -1: not in the tab order
+    bool isDefault = false;  // a button that Enter presses wherever the focus is
+    bool isCancel = false;   // a button that Escape presses
+    int modalResult = 0;     // a button that sets the form's modal result
+    const char *onClick = nullptr;  // the name of the form's handler
+};
+
+struct FormDef {
+    const char *className;  // also the class of the window
+    const char *name;
+    const char *caption;
+    int left, top, width, height;  // on the screen; the outer size
+    TColor color = clBtnFace;
+    FontSpec font{};
+    TBorderStyle borderStyle = TBorderStyle::bsSizeable;
+    TBorderIcons borderIcons = 0;
+    bool keyPreview = false;  // the form sees every key before its controls
+    const char *onKeyDown = nullptr;
+    std::span<const ControlDef> controls{};
+};
+
+// Handlers of a form, bound to the names its definition gives.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;
+
+using NotifyEvent = std::function<void()>;
+// The key may be changed; set to 0 it reaches no control.
+using KeyEvent = std::function<void(uint16_t &key, TShiftState shift)>;
+
+struct EventBinding {
+    const char *name;
+    std::variant<NotifyEvent, KeyEvent> handler;
+};
+
+}  // namespace vcl

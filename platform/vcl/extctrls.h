@@ -1,0 +1,31 @@
+#pragma once
+// Panels and images.
+#include "vcl/controls.h"
+
+namespace vcl {
+
+// A raised panel with its caption centred. A click on it (press and release
+// of the left button inside it) runs OnClick; it never takes the focus.
+class TPanel : public TCustomControl {
+public:
+    static const ControlClass Class;
+    TPanel(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+protected:
+    void Paint(TCanvas &canvas, const RECT &client) override;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// An icon (the system's stock icons; the image does not own it).
+class TImage : public TControl {
+public:
+    static const ControlClass Class;
+    TImage(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+    void SetIcon(HICON icon);
+};
+
+}  // namespace vcl

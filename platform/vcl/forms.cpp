@@ -1,0 +1,276 @@
+#include "vcl/forms.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vcl/canvas.h"
+#include "vcl/stdctrls.h"
+#include "vcl/text.h"
+
+namespace vcl {
+namespace {
+
+constexpr UINT kReleaseMessage = WM_USER + 1;
+
+DWORD FrameStyle(TBorderStyle border, TBorderIcons icons) {
+    DWORD style = WS_CLIPCHILDREN;
+    switch (border) {
+        case TBorderStyle::bsNone: return style | WS_POPUP;
+        case TBorderStyle::bsSingle: style |= WS_OVERLAPPED | WS_CAPTION; break;
+        case TBorderStyle::bsSizeable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
+        case TBorderStyle::bsDialog: style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME; break;
+    }
+    if (icons & biSystemMenu) style |= WS_SYSMENU;
+    if (border != TBorderStyle::bsDialog) {
+        if (icons & biMinimize) style |= WS_MINIMIZEBOX;
+        if (icons & biMaximize) style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+template <class Event>
+Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name, const std::string &form) {
+    for (const EventBinding &binding : handlers) {
+        if (std::strcmp(binding.name, name) != 0) continue;
+        if (const Event *event = std::get_if<Event>(&binding.handler)) return *event;
+        break;
+    }
+    throw rtl::Exception("Okno " + form + " nima ustrezne metode " + name);
+}
+
+TShiftState ShiftStateOf(const MSG &message) {
+    TShiftState shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+    if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+    if (message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+    return shift;
+}
+
+}  // namespace
+
+TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
+    : KeyPreview(def.keyPreview), name_(def.name ? def.name : ""), color_(def.color), font_(def.font) {
+    WindowParams params;
+    const std::wstring className = Widen(def.className);
+    params.className = className.c_str();
+    params.text = Widen(def.caption ? def.caption : "");
+    params.style = FrameStyle(def.borderStyle, def.borderIcons);
+    params.exStyle = def.borderStyle == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+    params.bounds = {def.left, def.top, def.left + def.width, def.top + def.height};
+    window_ = Window(params, this);
+
+    if (def.onKeyDown) OnKeyDown = HandlerFor<KeyEvent>(handlers, def.onKeyDown, name_);
+    for (const ControlDef &control : def.controls) {
+        ParentLook parent{Handle(), font_, color_};
+        if (control.parent) {
+            const TControl *owner = FindControl(control.parent);
+            if (!owner) throw rtl::Exception("Okno " + name_ + " nima kontrole " + control.parent);
+            parent = owner->Look();
+        }
+        std::unique_ptr<TControl> built = control.type->create(*this, parent, control);
+        if (control.onClick) built->OnClick = HandlerFor<NotifyEvent>(handlers, control.onClick, name_);
+        controls_.push_back(std::move(built));
+    }
+}
+
+TForm::~TForm() {
+    // The controls go first; meanwhile nothing reaches this half-destroyed form.
+    window_.detach();
+    controls_.clear();
+}
+
+std::string TForm::Caption() const { return GetText(Handle()); }
+
+void TForm::SetCaption(std::string_view text) { SetText(Handle(), text); }
+
+bool TForm::Visible() const { return Handle() && IsWindowVisible(Handle()); }
+
+void TForm::Release() noexcept {
+    if (Handle() && PostMessageW(Handle(), kReleaseMessage, 0, 0)) return;
+    delete this;
+}
+
+TControl *TForm::FindControl(std::string_view name) const {
+    for (const auto &control : controls_)
+        if (control->Name() == name) return control.get();
+    return nullptr;
+}
+
+TControl *TForm::ControlOf(HWND window) const {
+    if (!window) return nullptr;
+    for (const auto &control : controls_)
+        if (control->Handle() == window) return control.get();
+    return nullptr;
+}
+
+bool TForm::DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
+    if (message == WM_COMMAND) {
+        TControl *control = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (!control) return false;
+        control->Command(HIWORD(wParam));
+        result = 0;
+        return true;
+    }
+    if (message == WM_NOTIFY) {
+        const auto *header = reinterpret_cast<const NMHDR *>(lParam);
+        TControl *control = ControlOf(header->hwndFrom);
+        if (!control) return false;
+        result = control->Notify(*header);
+        return true;
+    }
+    return false;
+}
+
+const Font &TForm::FontFor(const FontSpec &spec) {
+    for (size_t i = 0; i < fontSpecs_.size(); ++i) {
+        const FontSpec &known = fontSpecs_[i];
+        if (known.height == spec.height && known.bold == spec.bold && std::strcmp(known.name, spec.name) == 0)
+            return *fonts_[i];
+    }
+    fonts_.push_back(std::make_unique<Font>(MakeFont(spec)));
+    fontSpecs_.push_back(spec);
+    return *fonts_.back();
+}
+
+void TForm::MessageFailed(std::exception_ptr error) noexcept {
+    // Within the modal state ShowModal raises it; elsewhere no caller waits for it.
+    if (modal_ && !handlerError_) handlerError_ = error;
+}
+
+std::vector<TControl *> TForm::TabList() const {
+    std::vector<TControl *> list;
+    for (const auto &control : controls_)
+        if (control->CanFocus()) list.push_back(control.get());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TControl *a, const TControl *b) { return a->TabOrder() < b->TabOrder(); });
+    return list;
+}
+
+TControl *TForm::FocusedControl() const {
+    for (HWND window = GetFocus(); window && window != Handle(); window = GetParent(window))
+        if (TControl *control = ControlOf(window)) return control;
+    return nullptr;
+}
+
+void TForm::SelectNext(bool forward) {
+    const std::vector<TControl *> list = TabList();
+    if (list.empty()) return;
+    const auto current = std::find(list.begin(), list.end(), FocusedControl());
+    size_t index = forward ? 0 : list.size() - 1;
+    if (current != list.end()) {
+        const size_t at = static_cast<size_t>(current - list.begin());
+        index = forward ? (at + 1) % list.size() : (at + list.size() - 1) % list.size();
+    }
+    SetFocus(list[index]->Handle());
+}
+
+void TForm::FocusFirst() {
+    const std::vector<TControl *> list = TabList();
+    SetFocus(list.empty() ? Handle() : list.front()->Handle());
+}
+
+TButton *TForm::ButtonWith(bool (TButton::*flag)() const) const {
+    for (const auto &control : controls_) {
+        auto *button = dynamic_cast<TButton *>(control.get());
+        if (button && (button->*flag)() && IsWindowEnabled(button->Handle())) return button;
+    }
+    return nullptr;
+}
+
+bool TForm::HandleKey(MSG &message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    uint16_t key = static_cast<uint16_t>(message.wParam);
+    const TShiftState shift = ShiftStateOf(message);
+    if (KeyPreview && OnKeyDown) {
+        OnKeyDown(key, shift);
+        if (key == 0) return true;
+        message.wParam = key;
+    }
+    if (shift & (ssAlt | ssCtrl)) return false;
+
+    const HWND focus = GetFocus();
+    const LRESULT wanted =
+        focus ? SendMessageW(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message)) : 0;
+    if (wanted & DLGC_WANTALLKEYS) return false;
+    TButton *pressed = nullptr;
+    switch (key) {
+        case VK_TAB:
+            if (wanted & DLGC_WANTTAB) return false;
+            SelectNext(!(shift & ssShift));
+            return true;
+        case VK_RETURN:
+            pressed = dynamic_cast<TButton *>(FocusedControl());
+            if (!pressed) pressed = ButtonWith(&TButton::IsDefault);
+            break;
+        case VK_ESCAPE:
+            pressed = ButtonWith(&TButton::IsCancel);
+            break;
+        default:
+            break;
+    }
+    if (!pressed) return false;
+    pressed->Click();
+    return true;
+}
+
+bool IsFormMessage(MSG &message) {
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !message.hwnd) return false;
+    auto *form = dynamic_cast<TForm *>(TargetOf(GetAncestor(message.hwnd, GA_ROOT)));
+    return form && form->HandleKey(message);
+}
+
+void TForm::PaintBackground(HDC dc) {
+    TCanvas canvas(dc);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    canvas.FillRect(client, color_);
+}
+
+LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            PaintBackground(reinterpret_cast<HDC>(wParam));
+            return 1;
+        case WM_PRINTCLIENT:
+            PaintBackground(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_COMMAND:
+        case WM_NOTIFY: {
+            LRESULT result = 0;
+            if (DispatchToControl(message, wParam, lParam, result)) return result;
+            break;
+        }
+        case WM_ACTIVATE:
+            // Give the focus back to the control that had it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus && IsChild(window, focus)) lastFocus_ = focus;
+            } else if (lastFocus_ && IsChild(window, lastFocus_)) {
+                SetFocus(lastFocus_);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            if (modal_)
+                modalResult_ = mrCancel;
+            else
+                ShowWindow(window, SW_HIDE);
+            return 0;
+        case kReleaseMessage:
+            if (modal_) {
+                releasePending_ = true;
+                return 0;
+            }
+            delete this;
+            return 0;
+        case WM_NCDESTROY:
+            window_.forget();
+            for (const auto &control : controls_) control->WindowDestroyed();
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace vcl

@@ -1,0 +1,69 @@
+#include "vcl/gdi.h"
+
+#include "rtl/errors.h"
+#include "vcl/text.h"
+
+namespace vcl {
+namespace {
+
+template <class Handle>
+GdiObject<Handle> Checked(Handle handle, const char *what) {
+    if (!handle) throw rtl::Exception(std::string("Ni mogo\xE8" "e ustvariti ") + what);
+    return GdiObject<Handle>(handle);
+}
+
+}  // namespace
+
+Font MakeFont(const FontSpec &spec) {
+    LOGFONTW font{};
+    font.lfHeight = -spec.height;  // negative: the character height
+    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = EASTEUROPE_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = Widen(spec.name);
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return Checked(CreateFontIndirectW(&font), "pisave");
+}
+
+Brush MakeSolidBrush(TColor color) {
+    return Checked(CreateSolidBrush(ColorToRGB(color)), "\xE8opi\xE8" "a");
+}
+
+Pen MakeSolidPen(TColor color, int width) {
+    return Checked(CreatePen(PS_SOLID, width, ColorToRGB(color)), "peresa");
+}
+
+WindowDC::WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {
+    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e dobiti risalne povr\x9Aine okna");
+    detail::CountUp(detail::Counted::DC);
+}
+
+WindowDC::~WindowDC() {
+    ReleaseDC(window_, dc_);
+    detail::CountDown(detail::Counted::DC);
+}
+
+PaintDC::PaintDC(HWND window) : window_(window) {
+    BeginPaint(window_, &paint_);
+    detail::CountUp(detail::Counted::DC);
+}
+
+PaintDC::~PaintDC() {
+    EndPaint(window_, &paint_);
+    detail::CountDown(detail::Counted::DC);
+}
+
+MemoryDC::MemoryDC(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {
+    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine");
+    detail::CountUp(detail::Counted::DC);
+}
+
+MemoryDC::~MemoryDC() {
+    DeleteDC(dc_);
+    detail::CountDown(detail::Counted::DC);
+}
+
+}  // namespace vcl

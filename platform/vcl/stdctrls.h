@@ -1,0 +1,59 @@
+#pragma once
+// Labels, buttons and edits.
+#include "vcl/controls.h"
+
+namespace vcl {
+
+// Text on its parent's colour. Without a stored size it takes the size of
+// its text and follows every change of it; with one it clips the text.
+// An ampersand underlines the next character ("&&" shows one).
+class TLabel : public TCustomControl {
+public:
+    static const ControlClass Class;
+    TLabel(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+protected:
+    void Paint(TCanvas &canvas, const RECT &client) override;
+    void TextChanged() override;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    UINT DrawFlags() const;
+    void AdjustBounds();
+
+    bool autoSize_;
+    TAlignment alignment_;
+};
+
+// A push button. Its click sets the form's modal result when it has one,
+// then runs OnClick. Space presses it when it has the focus (the system
+// button does that), Enter likewise (the form's keys, vcl/forms.h).
+class TButton : public TControl {
+public:
+    static const ControlClass Class;
+    TButton(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+    bool IsDefault() const { return default_; }
+    bool IsCancel() const { return cancel_; }
+    int ModalResult() const { return modalResult_; }
+
+    void Click() override;
+    void Command(WORD code) override;
+
+private:
+    bool default_;
+    bool cancel_;
+    int modalResult_;
+};
+
+// A one-line edit; its text is its caption.
+class TEdit : public TControl {
+public:
+    static const ControlClass Class;
+    TEdit(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+    std::string Text() const { return Caption(); }
+    void SetText(std::string_view text) { SetCaption(text); }
+};
+
+}  // namespace vcl

@@ -1,0 +1,130 @@
+#include "vcl/window.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "rtl/errors.h"
+#include "vcl/live.h"
+
+namespace vcl {
+namespace {
+
+LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    MessageTarget *target = TargetOf(window);
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (!target) return DefWindowProcW(window, message, wParam, lParam);
+    // No exception may pass into Windows: it is handed to the target here.
+    try {
+        return target->HandleMessage(window, message, wParam, lParam);
+    } catch (...) {
+        target->MessageFailed(std::current_exception());
+    }
+    return 0;
+}
+
+std::mutex g_classesMutex;
+std::map<std::wstring, int> g_classUsers;
+
+void AcquireClass(const std::wstring &name) {
+    const std::lock_guard<std::mutex> lock(g_classesMutex);
+    int &users = g_classUsers[name];
+    if (users == 0) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = &TargetWndProc;
+        windowClass.hInstance = ModuleInstance();
+        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        windowClass.lpszClassName = name.c_str();
+        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            g_classUsers.erase(name);
+            throw rtl::Exception("Ni mogo\xE8" "e registrirati razreda oken");
+        }
+    }
+    ++users;
+}
+
+void ReleaseClass(const std::wstring &name) noexcept {
+    const std::lock_guard<std::mutex> lock(g_classesMutex);
+    auto found = g_classUsers.find(name);
+    if (found == g_classUsers.end()) return;
+    if (--found->second == 0) {
+        UnregisterClassW(name.c_str(), ModuleInstance());
+        g_classUsers.erase(found);
+    }
+}
+
+}  // namespace
+
+HINSTANCE ModuleInstance() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&TargetWndProc), &module);
+    return module;
+}
+
+MessageTarget *TargetOf(HWND window) {
+    if (!window || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != &TargetWndProc)
+        return nullptr;
+    return reinterpret_cast<MessageTarget *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+Window::Window(const WindowParams &params, MessageTarget *target) {
+    if (target) {
+        AcquireClass(params.className);
+        ownClass_ = params.className;
+    }
+    handle_ = CreateWindowExW(params.exStyle, params.className, params.text.c_str(), params.style,
+                              params.bounds.left, params.bounds.top,
+                              params.bounds.right - params.bounds.left,
+                              params.bounds.bottom - params.bounds.top, params.parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), ModuleInstance(),
+                              target);
+    if (!handle_) {
+        if (target) ReleaseClass(ownClass_);
+        throw rtl::Exception("Ni mogo\xE8" "e ustvariti okna");
+    }
+    detail::CountUp(detail::Counted::Window);
+}
+
+Window::Window(Window &&other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), ownClass_(std::move(other.ownClass_)) {
+    other.ownClass_.clear();
+}
+
+Window &Window::operator=(Window &&other) noexcept {
+    if (this != &other) {
+        reset();
+        handle_ = std::exchange(other.handle_, nullptr);
+        ownClass_ = std::move(other.ownClass_);
+        other.ownClass_.clear();
+    }
+    return *this;
+}
+
+void Window::reset() {
+    if (!handle_) return;
+    detach();
+    DestroyWindow(handle_);
+    forget();
+}
+
+void Window::detach() noexcept {
+    if (TargetOf(handle_)) SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+}
+
+void Window::forget() noexcept {
+    if (!handle_) return;
+    handle_ = nullptr;
+    detail::CountDown(detail::Counted::Window);
+    if (!ownClass_.empty()) {
+        ReleaseClass(ownClass_);
+        ownClass_.clear();
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,200 @@
+#include "test_gui.h"
+
+#include <chrono>
+
+namespace test_gui {
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// A thread message that marks a point in the window thread's queue; the
+// hook sees it when the thread's loop takes it, which is after everything
+// posted before it has been handled.
+const UINT kSyncMessage = RegisterWindowMessageW(L"test_gui.sync");
+
+thread_local User *t_user = nullptr;  // the User whose hook runs on this (window) thread
+
+LPARAM KeyData(UINT virtualKey, bool up) {
+    const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    return static_cast<LPARAM>(1u | (scan << 16) | (up ? (3u << 30) : 0u));
+}
+
+const UINT kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+
+template <class Condition>
+bool WaitFor(Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        Sleep(10);
+    }
+}
+
+BOOL CALLBACK CloseVisible(HWND window, LPARAM) noexcept {
+    if (IsWindowVisible(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+User::User(std::function<void(User &)> script)
+    : uiThread_(GetCurrentThreadId()), desktop_(GetThreadDesktop(GetCurrentThreadId())) {
+    done_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    t_user = this;
+    hook_ = SetWindowsHookExW(WH_GETMESSAGE, &MessageHook, nullptr, uiThread_);
+    thread_ = std::thread([this, script = std::move(script)]() mutable { Run(std::move(script)); });
+}
+
+User::~User() {
+    Finish();
+    if (hook_) UnhookWindowsHookEx(hook_);
+    if (t_user == this) t_user = nullptr;
+    CloseHandle(done_);
+}
+
+void User::Run(std::function<void(User &)> script) {
+    std::string failure;
+    try {
+        if (!SetThreadDesktop(desktop_)) throw Failure("the user could not join the windows' desktop");
+        script(*this);
+    } catch (const std::exception &e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "the script failed";
+    }
+    if (!failure.empty()) EnumThreadWindows(uiThread_, &CloseVisible, 0);  // ends the modal loop that waits
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failure_ = failure;
+    }
+    SetEvent(done_);
+}
+
+std::string User::Finish() {
+    if (!finished_) {
+        // The script may still wait for this thread to handle its messages.
+        // A quit message is kept for the test to see.
+        bool quit = false;
+        WPARAM quitCode = 0;
+        while (MsgWaitForMultipleObjects(1, &done_, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == WM_QUIT) {
+                    quit = true;
+                    quitCode = message.wParam;
+                    continue;
+                }
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        if (quit) PostQuitMessage(static_cast<int>(quitCode));
+        thread_.join();
+        finished_ = true;
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failure_;
+}
+
+LRESULT CALLBACK User::MessageHook(int code, WPARAM wParam, LPARAM lParam) {
+    try {
+        const auto *message = reinterpret_cast<const MSG *>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && message->hwnd == nullptr &&
+            message->message == kSyncMessage && t_user) {
+            const std::lock_guard<std::mutex> lock(t_user->mutex_);
+            t_user->seen_ = static_cast<unsigned long>(message->wParam);
+            t_user->handled_.notify_all();
+        }
+    } catch (...) {
+        // A hook lets nothing pass into Windows.
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void User::Settle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const unsigned long mark = ++posted_;
+    if (!PostThreadMessageW(uiThread_, kSyncMessage, mark, 0)) throw Failure("cannot post to the window thread");
+    if (!handled_.wait_for(lock, kPatience, [&] { return seen_ >= mark; }))
+        throw Failure("the window thread did not handle its messages");
+}
+
+void User::Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!PostMessageW(target, message, wParam, lParam)) throw Failure("cannot post to the window");
+}
+
+HWND User::WaitForWindow(std::wstring_view captionOrClass) {
+    HWND window = nullptr;
+    if (!WaitFor([&] { return (window = FindTopLevel(captionOrClass)) != nullptr; }))
+        throw Failure("no window " + Utf8(captionOrClass) + " came");
+    Settle();
+    return window;
+}
+
+void User::WaitUntilShown(HWND window) {
+    if (!WaitFor([&] { return IsWindowVisible(window) != FALSE; }))
+        throw Failure("the window " + Utf8(Text(window)) + " was not shown");
+    Settle();
+}
+
+void User::WaitUntilHidden(HWND window) {
+    if (!WaitFor([&] { return !IsWindowVisible(window); }))
+        throw Failure("the window " + Utf8(Text(window)) + " stayed open");
+}
+
+void User::Key(HWND target, UINT virtualKey, unsigned shift) {
+    std::vector<UINT> held;
+    for (unsigned i = 0; i < 3; ++i)
+        if (shift & (1u << i)) held.push_back(kModifierKeys[i]);
+    // The receiving thread reads the modifiers from its key state.
+    const bool attached = !held.empty() && AttachThreadInput(GetCurrentThreadId(), uiThread_, TRUE);
+    BYTE saved[256] = {};
+    if (attached) {
+        GetKeyboardState(saved);
+        BYTE state[256];
+        std::copy(std::begin(saved), std::end(saved), state);
+        for (UINT key : held) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    const UINT down = (shift & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = (shift & kAlt) ? WM_SYSKEYUP : WM_KEYUP;
+    for (UINT key : held) Post(target, down, key, KeyData(key, false));
+    Post(target, down, virtualKey, KeyData(virtualKey, false));
+    Post(target, up, virtualKey, KeyData(virtualKey, true));
+    for (auto key = held.rbegin(); key != held.rend(); ++key) Post(target, up, *key, KeyData(*key, true));
+    Settle();
+    if (attached) {
+        SetKeyboardState(saved);
+        AttachThreadInput(GetCurrentThreadId(), uiThread_, FALSE);
+    }
+}
+
+HWND User::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(uiThread_, &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+void User::KeyToFocus(UINT virtualKey, unsigned shift) {
+    const HWND focus = Focus();
+    if (!focus) throw Failure("no window has the focus");
+    Key(focus, virtualKey, shift);
+}
+
+void User::Click(HWND target, POINT point) {
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    Post(target, WM_MOUSEMOVE, 0, at);
+    Post(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Post(target, WM_LBUTTONUP, 0, at);
+    Settle();
+}
+
+void User::ClickCentre(HWND target) {
+    RECT client{};
+    GetClientRect(target, &client);
+    Click(target, {client.right / 2, client.bottom / 2});
+}
+
+}  // namespace test_gui
