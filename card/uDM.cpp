@@ -1,6 +1,7 @@
 #include "uDM.h"
 
 #include <atomic>
+#include <utility>
 
 #include "ncard_statements.h"
 #include "rtl/settings.h"
@@ -32,17 +33,17 @@ bool PosodobiBazo(const ::TOracleSession *Seja, int32_t StevilkaKartice, int32_t
                   int32_t IdLastnika, const std::string &ImePriimek) {
     const auto dm = CreateTDM(Seja);
     try {
-        const ncard_statements::Statement update =
-            ncard_statements::Update({StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo, IdPlovila,
-                           IdLastnika, ImePriimek},
-                          rtl::SystemSettings());
+        ncard_statements::Statement update = ncard_statements::Update(
+            {StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo, IdPlovila, IdLastnika, ImePriimek},
+            rtl::SystemSettings());
         dm->ncard.Close();
-        dm->ncard.SetSQL(update.Text, update.Values);
+        dm->ncard.SetSQL(std::move(update.Text), std::move(update.Values));
         dm->ncard.ExecSQL();
         dm->ncard.Close();
         return true;
     } catch (...) {
-        // A failed update is not reported to the host: the row stays as it was.
+        // Nothing is raised or shown: the row stays as it was, and the
+        // result tells the caller.
         return false;
     }
 }

@@ -14,7 +14,13 @@
 extern "C" {
 #endif
 
-/* The host's open database session, filled from its ODBC connection. */
+/* The host's open database session, filled from its ODBC connection, whose
+ * client encoding is WIN1250 and whose date format reads dates written in the
+ * regional short date format. The library runs its statements on that
+ * connection, inside the host's transaction: it takes ExternalSVC when UseOCI7
+ * is 0 and ExternalLDA otherwise, and never connects, disconnects, commits,
+ * rolls back or changes the connection's settings. Committing the card's
+ * update is the host's work. */
 typedef struct TOracleSession {
     const char *LogonUsername;   /* may be NULL */
     const char *LogonPassword;   /* may be NULL; never logged, shown or stored */

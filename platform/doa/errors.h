@@ -1,6 +1,7 @@
 #pragma once
 // Errors of the data access layer.
 #include <string>
+#include <utility>
 
 #include "rtl/errors.h"
 

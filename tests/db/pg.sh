@@ -124,7 +124,6 @@ EOF
 Description=PostgreSQL ANSI driver for the card database
 Driver=$DRIVER_FILE
 EOF
-  : >"$dir/odbc.ini"
   # Protocol 7.4-2: a failed statement is rolled back alone, the transaction
   # around it goes on (as the card database's hosts expect).
   local odbc="DRIVER={$DRIVER_NAME};SERVER=$sock;PORT=$PORT;DATABASE=$DATABASE;UID=$ROLE;Protocol=7.4-2"
