@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The demo, as ./run demo calls it once the build is done and Wine and the
+# database run:   host/demo.sh BUILD [--round]
+#
+# Puts Pelvanto.dll, PelvantoHost.exe, the four card tools and a sample
+# virtual card side by side in BUILD/demo, inserts sample NCARD rows
+# (committed), then opens the host window on the display, or, without a
+# display of the user's own (or with --round), plays the scripted round and
+# names the folder of its pictures. Exit code: the host's.
+set -euo pipefail
+
+BUILD="$(cd "${1:?usage: demo.sh BUILD [--round]}" && pwd)"
+shift
+ROUND=0
+[ "${PELVANTO_DEMO_DISPLAY:-}" = own ] || ROUND=1
+for arg in "$@"; do
+  case "$arg" in
+    --round) ROUND=1 ;;
+    *) echo "demo.sh: unknown option $arg (known: --round)" >&2; exit 2 ;;
+  esac
+done
+: "${PELVANTO_ODBC:?the database is not started (./run demo starts it)}"
+
+BIN="$BUILD/win/bin"
+DEMO="$BUILD/demo"
+rm -rf "$DEMO"
+mkdir -p "$DEMO"
+for file in Pelvanto.dll PelvantoHost.exe PALMIRO.EXE PALMINE.EXE SOLVIRO.EXE SOLVINE.EXE; do
+  [ -f "$BIN/$file" ] || { echo "demo.sh: $BIN/$file is not built" >&2; exit 1; }
+  cp "$BIN/$file" "$DEMO/"
+done
+
+# The card in the (virtual) reader.
+printf 'card=10001\r\nfrom=01.03.2025\r\nto=28.02.2026\r\ntokens=12\r\n' >"$DEMO/VIRTUALNA_KARTICA.TXT"
+
+# The demo database's data source, under the name the host uses by default.
+field() { sed -n "s/.*[;]$1=\([^;]*\).*/\1/p" <<<";$PELVANTO_ODBC"; }
+cat >>"$ODBCSYSINI/odbc.ini" <<EOF_INI
+[Pelvanto]
+Description=Pelvanto demo card database
+Driver=$(sed -n 's/^DRIVER={\([^}]*\)}.*/\1/p' <<<"$PELVANTO_ODBC")
+Servername=$(field SERVER)
+Port=$(field PORT)
+Database=$(field DATABASE)
+Username=$(field UID)
+Protocol=$(field Protocol)
+EOF_INI
+
+# Sample rows: the card in the reader and two others.
+PGCLIENTENCODING=UTF8 psql -X -q -v ON_ERROR_STOP=1 -h "$(field SERVER)" -p "$(field PORT)" \
+  -U "$(field UID)" -d "$(field DATABASE)" <<'SQL'
+DELETE FROM NCARD WHERE NCARD IN (10001, 10002, 10003);
+INSERT INTO NCARD (NCARD, VELJA_OD, VELJA_DO, STEVILO_ZETONOV, ID_PLOVILA, ID_LASTNIKA, IME_PRIIMEK) VALUES
+  (10001, DATE '2025-03-01', DATE '2026-02-28', 12, 3104, 5521, 'Marko Kovač'),
+  (10002, DATE '2024-06-01', DATE '2025-05-31', 40, 3120, 5530, 'Špela Žnidaršič'),
+  (10003, DATE '2025-01-01', DATE '2025-12-31', 0, 3133, 5547, 'Jože Čuk');
+SQL
+
+cd "$DEMO"
+# The host connects by its built-in default, the data source above.
+unset PELVANTO_ODBC
+if [ "$ROUND" = 0 ]; then
+  echo "== the host window is open on $DISPLAY; close it to end the demo"
+  wine PelvantoHost.exe
+  exit 0
+fi
+echo "== the scripted round (each card tool run takes 3 s)"
+rc=0
+wine PelvantoHost.exe --script pictures || rc=$?
+echo "== pictures of the library's windows and the report round.txt: $DEMO/pictures"
+ls "$DEMO/pictures"
+exit "$rc"
