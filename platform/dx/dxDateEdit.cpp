@@ -93,6 +93,7 @@ void TdxDateEdit::ShowDate(bool shown) {
 }
 
 LRESULT TdxDateEdit::Notify(const NMHDR &header) {
+    // The user changed the date, or emptied or filled the field by its check box.
     if (header.code == DTN_DATETIMECHANGE)
         ShowDate(reinterpret_cast<const NMDATETIMECHANGE &>(header).dwFlags == GDT_VALID);
     return 0;

@@ -186,28 +186,21 @@ bool TForm::HandleKey(MSG &message) {
         if (key == 0) return true;
         message.wParam = key;
     }
-    if (shift & (ssAlt | ssCtrl)) return false;
-
+    // The dialog keys, unless the control with the focus wants the key itself.
+    if ((shift & (ssAlt | ssCtrl)) || (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE)) return false;
     const HWND focus = GetFocus();
     const LRESULT wanted =
         focus ? SendMessageW(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message)) : 0;
     if (wanted & DLGC_WANTALLKEYS) return false;
-    TButton *pressed = nullptr;
-    switch (key) {
-        case VK_TAB:
-            if (wanted & DLGC_WANTTAB) return false;
-            SelectNext(!(shift & ssShift));
-            return true;
-        case VK_RETURN:
-            pressed = dynamic_cast<TButton *>(FocusedControl());
-            if (!pressed) pressed = ButtonWith(&TButton::IsDefault);
-            break;
-        case VK_ESCAPE:
-            pressed = ButtonWith(&TButton::IsCancel);
-            break;
-        default:
-            break;
+    if (key == VK_TAB) {
+        if (wanted & DLGC_WANTTAB) return false;
+        SelectNext(!(shift & ssShift));
+        return true;
     }
+    // Enter presses the focused button, else the default one; Escape the cancel button.
+    TButton *pressed = nullptr;
+    if (key == VK_RETURN) pressed = dynamic_cast<TButton *>(FocusedControl());
+    if (!pressed) pressed = ButtonWith(key == VK_RETURN ? &TButton::IsDefault : &TButton::IsCancel);
     if (!pressed) return false;
     pressed->Click();
     return true;

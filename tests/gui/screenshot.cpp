@@ -27,7 +27,9 @@ COLORREF PixelAt(HWND window, POINT point) {
 }
 
 std::string SaveScreenshot(HWND window, std::string_view name) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The client area and the controls, painted now; the frame as it is
+    // (painted from this thread it would come out inactive under Wine).
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT rect{};
     GetWindowRect(window, &rect);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;

@@ -94,7 +94,8 @@ public:
     void Key(HWND target, UINT virtualKey, unsigned shift = 0);
     // The same to the window thread's focus window.
     void KeyToFocus(UINT virtualKey, unsigned shift = 0);
-    // A left click at a point of the window's client area.
+    // A left click at a point of the window's client area, posted to the
+    // window that a real click there would reach (a child of it, perhaps).
     void Click(HWND target, POINT point);
     void ClickCentre(HWND target);
     // The focus window of the window thread.

@@ -14,9 +14,9 @@ const UINT kSyncMessage = RegisterWindowMessageW(L"test_gui.sync");
 
 thread_local User *t_user = nullptr;  // the User whose hook runs on this (window) thread
 
-LPARAM KeyData(UINT virtualKey, bool up) {
+LPARAM KeyData(UINT virtualKey, bool up, bool alt) {
     const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-    return static_cast<LPARAM>(1u | (scan << 16) | (up ? (3u << 30) : 0u));
+    return static_cast<LPARAM>(1u | (scan << 16) | (alt ? (1u << 29) : 0u) | (up ? (3u << 30) : 0u));
 }
 
 const UINT kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
@@ -28,6 +28,23 @@ bool WaitFor(Condition condition) {
         if (condition()) return true;
         if (std::chrono::steady_clock::now() >= until) return false;
         Sleep(10);
+    }
+}
+
+// The window that a real click at this point of the target's client area
+// reaches: the deepest visible child under it, unless that lets clicks
+// through to its parent. The point becomes one of that window's.
+HWND WindowAt(HWND target, POINT &point) {
+    for (;;) {
+        const HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
+        if (!child || child == target) return target;
+        POINT screen = point;
+        ClientToScreen(target, &screen);
+        DWORD_PTR hit = HTCLIENT;
+        SendMessageTimeoutW(child, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y), SMTO_ABORTIFHUNG, 5000, &hit);
+        if (static_cast<LRESULT>(hit) == HTTRANSPARENT) return target;
+        MapWindowPoints(target, child, &point, 1);
+        target = child;
     }
 }
 
@@ -157,12 +174,13 @@ void User::Key(HWND target, UINT virtualKey, unsigned shift) {
         for (UINT key : held) state[key] = 0x80;
         SetKeyboardState(state);
     }
-    const UINT down = (shift & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    const UINT up = (shift & kAlt) ? WM_SYSKEYUP : WM_KEYUP;
-    for (UINT key : held) Post(target, down, key, KeyData(key, false));
-    Post(target, down, virtualKey, KeyData(virtualKey, false));
-    Post(target, up, virtualKey, KeyData(virtualKey, true));
-    for (auto key = held.rbegin(); key != held.rend(); ++key) Post(target, up, *key, KeyData(*key, true));
+    const bool alt = (shift & kAlt) != 0;
+    const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+    for (UINT key : held) Post(target, down, key, KeyData(key, false, alt));
+    Post(target, down, virtualKey, KeyData(virtualKey, false, alt));
+    Post(target, up, virtualKey, KeyData(virtualKey, true, alt));
+    for (auto key = held.rbegin(); key != held.rend(); ++key) Post(target, up, *key, KeyData(*key, true, alt));
     Settle();
     if (attached) {
         SetKeyboardState(saved);
@@ -184,6 +202,7 @@ void User::KeyToFocus(UINT virtualKey, unsigned shift) {
 }
 
 void User::Click(HWND target, POINT point) {
+    target = WindowAt(target, point);
     const LPARAM at = MAKELPARAM(point.x, point.y);
     Post(target, WM_MOUSEMOVE, 0, at);
     Post(target, WM_LBUTTONDOWN, MK_LBUTTON, at);

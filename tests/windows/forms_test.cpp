@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
 #include "vcl/live.h"
 #include "vcl/stdctrls.h"
 #include "window_test_support.h"
@@ -55,6 +56,40 @@ struct HostWindow {
                                   nullptr, nullptr, nullptr, nullptr);
     ~HostWindow() { DestroyWindow(handle); }
 };
+
+TEST_F(FormsTest, ADefinitionThatDoesNotHoldTogetherIsAClearErrorAndLeavesNothing) {
+    const vcl::ControlDef orphan[] = {{.type = &vcl::TLabel::Class, .name = "Label1", .parent = "Panel9"}};
+    const vcl::ControlDef unbound[] = {{.type = &vcl::TButton::Class, .name = "btnGo", .onClick = "GoClick"}};
+    const struct {
+        std::span<const vcl::ControlDef> controls;
+        const char *message;
+    } cases[] = {{orphan, "Okno Broken nima kontrole Panel9"}, {unbound, "Okno Broken nima ustrezne metode GoClick"}};
+    const vcl::LiveCountsSnapshot before = vcl::LiveCounts();
+    for (const auto &c : cases) {
+        const vcl::FormDef broken{.className = "TBroken", .name = "Broken", .caption = "", .left = 0, .top = 0,
+                                  .width = 100, .height = 100, .controls = c.controls};
+        try {
+            vcl::TForm form(broken);
+            ADD_FAILURE() << "built " << c.message;
+        } catch (const rtl::Exception &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(vcl::LiveCounts(), before);
+}
+
+TEST_F(FormsTest, AnImageShowsItsIconInItsStoredSize) {
+    const vcl::ControlDef image[] = {{.type = &vcl::TImage::Class, .name = "Image", .left = 12, .top = 13,
+                                      .width = 32, .height = 32}};
+    const vcl::FormDef def{.className = "TImageForm", .name = "ImageForm", .caption = "", .left = 0, .top = 0,
+                           .width = 100, .height = 100, .controls = image};
+    vcl::TForm withImage(def);
+    const HICON hand = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND));
+    withImage.Find<vcl::TImage>("Image").SetIcon(hand);
+    const HWND window = withImage.FindControl("Image")->Handle();
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, STM_GETICON, 0, 0)), hand);
+    EXPECT_EQ(test_gui::BoundsOnParent(window), Rect(12, 13, 32, 32));
+}
 
 TEST_F(FormsTest, DefaultAndCancelButtonsAnswerEnterAndEscapeFromTheEdit) {
     EXPECT_EQ(ShowWithUser(*form, [&](User &u, HWND) { u.KeyToFocus(VK_RETURN); }), 1);
@@ -175,6 +210,7 @@ TEST_F(FormsTest, TheMessageBoxShowsItsTextAndClosesOnItsButton) {
     });
     vcl::ShowMessage(text);
     EXPECT_EQ(user.Finish(), "");
+    EXPECT_EQ(vcl::Application().Title(), "card_windows_test");  // the executable's name
     EXPECT_EQ(shown, Shown(text));
     EXPECT_FALSE(hostEnabled);
     EXPECT_TRUE(IsWindowEnabled(host.handle));

@@ -112,16 +112,23 @@ TEST_F(PodaljsaTest, TheDateFieldsGiveBackTheirTexts) {
 }
 
 TEST_F(PodaljsaTest, AnEmptiedFieldGivesAnEmptyText) {
+    // Delete empties the from date; a click on its check box the to date.
     Fill(rtl::EncodeDate(2026, 3, 1), rtl::EncodeDate(2027, 2, 28));
+    std::wstring shownFrom, shownTo;
     EXPECT_EQ(ShowWithUser(*form,
                            [&](User &u, HWND) {
                                u.KeyToFocus(VK_DELETE);  // the focus is in eDatumOd
+                               u.Click(form->eDatumDo.Handle(), {8, 10});
+                               shownFrom = test_gui::Text(form->eDatumOd.Handle());
+                               shownTo = test_gui::Text(form->eDatumDo.Handle());
                                u.ClickCentre(form->btnPotrdi.Handle());
                            }),
               1);
     EXPECT_EQ(form->eDatumOd.Text(), "");
     EXPECT_EQ(form->eDatumOd.Date(), dx::TdxDateEdit::NoDate);
-    EXPECT_EQ(form->eDatumDo.Text(), rtl::DateToStr(rtl::EncodeDate(2027, 2, 28)));
+    EXPECT_EQ(form->eDatumDo.Text(), "");
+    EXPECT_EQ(shownFrom.find_first_not_of(L' '), std::wstring::npos) << test_gui::Utf8(shownFrom);
+    EXPECT_EQ(shownTo.find_first_not_of(L' '), std::wstring::npos) << test_gui::Utf8(shownTo);
 }
 
 TEST_F(PodaljsaTest, AChangedDateChangesTheText) {

@@ -14,6 +14,13 @@ using test_gui::User;
 
 class ScreenshotTest : public WindowTest {};
 
+// The user's regional setting, "sl-SI" for one: the date fields look different under each.
+std::string LocaleName() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    return test_gui::Utf8(name);
+}
+
 TEST_F(ScreenshotTest, CardState) {
     auto form = vcl::CreateForm<uStanje::TfStanje>();
     form->SetCaption("STANJE NA KARTICI 123");
@@ -53,7 +60,7 @@ TEST_F(ScreenshotTest, CardExtension) {
     form->eDatumDo.SetText(rtl::DateToStr(to));
     EXPECT_EQ(ShowWithUser(*form,
                            [&](User &u, HWND handle) {
-                               test_gui::SaveScreenshot(handle, "TfPodaljsa");
+                               test_gui::SaveScreenshot(handle, "TfPodaljsa-" + LocaleName());
                                u.ClickCentre(form->btnZapri.Handle());
                            }),
               2);
