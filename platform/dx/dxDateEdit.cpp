@@ -30,9 +30,7 @@ TdxDateEdit::TdxDateEdit(vcl::TForm &form, const vcl::ParentLook &parent, const 
     InitCommonControlsEx(&classes);
     const std::u16string format = PickerFormat(rtl::SystemSettings());
     format_.assign(format.begin(), format.end());
-    vcl::ControlDef blank = def;
-    blank.text = "";
-    CreateControlWindow(blank, DATETIMEPICK_CLASSW, DTS_SHORTDATEFORMAT | DTS_SHOWNONE, 0, {89, 21});
+    CreateControlWindow(def, DATETIMEPICK_CLASSW, DTS_SHORTDATEFORMAT | DTS_SHOWNONE, 0, {89, 21});
     SetWindowSubclass(Handle(), &KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SetText(def.text ? def.text : "");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing on a device context that someone else owns (a paint cycle, a
-// printed client area, a memory bitmap). Whatever the canvas selects into the
+// printed client area). Whatever the canvas selects into the
 // DC it puts back when it goes.
 #include <string_view>
 

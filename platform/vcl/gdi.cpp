@@ -56,14 +56,4 @@ PaintDC::~PaintDC() {
     detail::CountDown(detail::Counted::DC);
 }
 
-MemoryDC::MemoryDC(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {
-    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine");
-    detail::CountUp(detail::Counted::DC);
-}
-
-MemoryDC::~MemoryDC() {
-    DeleteDC(dc_);
-    detail::CountDown(detail::Counted::DC);
-}
-
 }  // namespace vcl

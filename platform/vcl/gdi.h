@@ -46,7 +46,6 @@ private:
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
-using Bitmap = GdiObject<HBITMAP>;
 
 // Raises rtl::Exception when the system cannot create the object.
 Font MakeFont(const FontSpec &spec);
@@ -79,19 +78,6 @@ public:
 private:
     HWND window_;
     PAINTSTRUCT paint_{};
-};
-
-// CreateCompatibleDC / DeleteDC.
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC compatibleWith);
-    ~MemoryDC();
-    MemoryDC(const MemoryDC &) = delete;
-    MemoryDC &operator=(const MemoryDC &) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
 };
 
 // Selects an object into a DC and puts the previous one back.

@@ -6,7 +6,7 @@ namespace vcl {
 
 struct LiveCountsSnapshot {
     int windows = 0;     // windows created and not yet destroyed
-    int gdiObjects = 0;  // fonts, brushes, pens, bitmaps
+    int gdiObjects = 0;  // fonts, brushes, pens
     int dcs = 0;         // device contexts taken and not yet given back
 
     friend bool operator==(const LiveCountsSnapshot &, const LiveCountsSnapshot &) = default;
