@@ -130,7 +130,9 @@ HostWindow::HostWindow(CardCalls &calls, HostDatabase &database, std::string car
     AdjustWindowRect(&bounds, style, FALSE);
     window_ = CreateWindowExW(0, kClassName, L"Pelvanto demo host", style, 20, 20, bounds.right - bounds.left,
                               bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-    if (window_ == nullptr) throw std::runtime_error("cannot create the host's window");
+    if (window_ == nullptr) {
+        throw std::runtime_error("cannot create the host's window (error " + std::to_string(GetLastError()) + ")");
+    }
     CreateControls();
     FillFromCard();
     Refresh();
@@ -207,7 +209,7 @@ void HostWindow::Refresh() {
         const Snapshot snapshot = TakeSnapshot(database_, cardPath_, typed.value_or(0));
         cardText += '\n';
         cardText += CardText(snapshot);
-        rowsText = RowsText(snapshot);
+        rowsText = RowsText(snapshot, true);
     } catch (const std::exception &error) {
         rowsText = std::string("Cannot read the row: ") + error.what();
     }
@@ -270,7 +272,8 @@ void HostWindow::OnButton(int id) {
             return;
     }
     for (const std::string &problem : input.problems) Log(problem + "; nothing called");
-    if (outcome) Log(outcome->Text());
+    // The library refuses a card call made while another one waits.
+    if (outcome) Log(outcome->Text() + (calling_ > 1 ? " (made while another card call was under way)" : ""));
     if (IsWindow(window_)) Refresh();
 }
 

@@ -4,8 +4,8 @@ namespace host {
 namespace {
 
 template <class T>
-std::string Field(const char *name, const std::optional<T> &value) {
-    std::string text = std::string(" ") + name + "=";
+std::string Field(const char *separator, const char *name, const std::optional<T> &value) {
+    std::string text = std::string(separator) + name + "=";
     if (!value) return text + "null";
     if constexpr (std::is_same_v<T, std::string>) {
         return text + "'" + *value + "'";
@@ -14,10 +14,11 @@ std::string Field(const char *name, const std::optional<T> &value) {
     }
 }
 
-std::string RowText(const NcardRow &row) {
-    return "NCARD=" + std::to_string(row.Ncard) + Field("VELJA_OD", row.VeljaOd) + Field("VELJA_DO", row.VeljaDo) +
-           Field("STEVILO_ZETONOV", row.SteviloZetonov) + Field("ID_PLOVILA", row.IdPlovila) +
-           Field("ID_LASTNIKA", row.IdLastnika) + Field("IME_PRIIMEK", row.ImePriimek);
+std::string RowText(const NcardRow &row, const char *separator) {
+    return "NCARD=" + std::to_string(row.Ncard) + Field(separator, "VELJA_OD", row.VeljaOd) +
+           Field(separator, "VELJA_DO", row.VeljaDo) + Field(separator, "STEVILO_ZETONOV", row.SteviloZetonov) +
+           Field(separator, "ID_PLOVILA", row.IdPlovila) + Field(separator, "ID_LASTNIKA", row.IdLastnika) +
+           Field(separator, "IME_PRIIMEK", row.ImePriimek);
 }
 
 bool IsBlank(const std::string &text) {
@@ -36,12 +37,12 @@ std::string CardText(const Snapshot &snapshot) {
            std::to_string(card.tokens) + " tokens";
 }
 
-std::string RowsText(const Snapshot &snapshot) {
+std::string RowsText(const Snapshot &snapshot, bool fieldLines) {
     if (snapshot.rows.empty()) return "no row";
     std::string text;
     for (const NcardRow &row : snapshot.rows) {
-        if (!text.empty()) text += '\n';
-        text += RowText(row);
+        if (!text.empty()) text += fieldLines ? "\n\n" : "\n";
+        text += RowText(row, fieldLines ? "\n" : " ");
     }
     return text;
 }

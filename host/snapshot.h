@@ -27,7 +27,9 @@ struct Snapshot {
 };
 
 std::string CardText(const Snapshot &snapshot);  // one line
-std::string RowsText(const Snapshot &snapshot);  // one line a row, "no row" for none
+// One line a row, or with `fieldLines` one line a column and a blank line
+// between rows; "no row" for none.
+std::string RowsText(const Snapshot &snapshot, bool fieldLines = false);
 
 // The data of a card write.
 struct CardWrite {

@@ -2,39 +2,20 @@
 // its own beside Pelvanto.dll, the card tools and a virtual card, against
 // the test database; checked by what it reports, its exit code, the card it
 // leaves and the committed row.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "host_folder.h"
 #include "rtl/codepage.h"
 #include "test_db.h"
 #include "virtual_card.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A Unix path as Wine shows it.
-fs::path DosPath(const std::string &unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char &c : path) {
-        if (c == '/') c = '\\';
-    }
-    return fs::path(path);
-}
-
-std::string ReadAll(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using hosttest::fs::path;
 
 size_t Count(const std::string &text, const std::string &part) {
     size_t count = 0;
@@ -59,52 +40,25 @@ protected:
     void SetUp() override {
         const char *card = std::getenv("PELVANTO_ROUND_CARD");
         card_ = card != nullptr ? std::atoi(card) : 4001;
-        folder_ = DosPath(PELVANTO_ROUND_DIR) / ("card-" + std::to_string(card_));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        const fs::path bin = DosPath(PELVANTO_BIN_DIR);
-        for (const char *file : {"Pelvanto.dll", "PelvantoHost.exe", "PALMIRO.EXE", "PALMINE.EXE", "SOLVIRO.EXE",
-                                 "SOLVINE.EXE"}) {
-            fs::copy_file(bin / file, folder_ / file);
-        }
-        std::ofstream(folder_ / "VIRTUALNA_KARTICA.TXT", std::ios::binary)
-            << "card=" << card_ << "\r\nfrom=01.02.2024\r\nto=31.01.2025\r\ntokens=12\r\n";
-
-        testdb::HostConnection db;
-        db.Delete(card_);
-        db.Insert({card_, "2024-02-01", "2025-01-31", 12, 100, 200, rtl::Utf8ToCp1250("Marko Kovač")});
-        db.Commit();
+        folder_ = hosttest::PrepareHostFolder(card_);
     }
 
     void TearDown() override { SetEnvironmentVariableW(L"PELVANTO_TOOL_FAULT", nullptr); }
 
     Played Play() {
-        std::wstring command = L"\"" + (folder_ / "PelvantoHost.exe").wstring() + L"\" --script \"" +
-                               (folder_ / "pictures").wstring() + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
         Played played;
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &startup,
-                            &process)) {
-            ADD_FAILURE() << "cannot start the host (error " << GetLastError() << ")";
-            return played;
-        }
-        if (WaitForSingleObject(process.hProcess, 300000) != WAIT_OBJECT_0) {
-            TerminateProcess(process.hProcess, 99);
-            ADD_FAILURE() << "the round did not end within 300 s";
-        }
-        GetExitCodeProcess(process.hProcess, &played.exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        played.report = ReadAll(folder_ / "pictures" / "round.txt");
+        hosttest::HostProcess host(folder_, L"--script \"" + (folder_ / "pictures").wstring() + L"\"");
+        EXPECT_TRUE(host.Wait(300000, played.exitCode)) << "the round did not end within 300 s";
+        played.report = hosttest::ReadAll(folder_ / "pictures" / "round.txt");
         return played;
     }
 
-    tools::VirtualCard CardLeft() { return tools::ParseVirtualCard(ReadAll(folder_ / "VIRTUALNA_KARTICA.TXT")); }
+    tools::VirtualCard CardLeft() {
+        return tools::ParseVirtualCard(hosttest::ReadAll(folder_ / "VIRTUALNA_KARTICA.TXT"));
+    }
 
     int32_t card_ = 0;
-    fs::path folder_;
+    path folder_;
 };
 
 TEST_F(HostRoundTest, PlaysEveryStepAndLeavesTheCardAndTheCommittedRow) {
@@ -141,11 +95,11 @@ TEST_F(HostRoundTest, PlaysEveryStepAndLeavesTheCardAndTheCommittedRow) {
     // A picture of each of the library's four windows, each showing the
     // windows' navy.
     int pictures = 0;
-    for (const auto &entry : fs::directory_iterator(folder_ / "pictures")) {
+    for (const auto &entry : hosttest::fs::directory_iterator(folder_ / "pictures")) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".bmp" || name == "host.bmp") continue;
         ++pictures;
-        const std::string bytes = ReadAll(entry.path());
+        const std::string bytes = hosttest::ReadAll(entry.path());
         ASSERT_GT(bytes.size(), 54u) << name;
         EXPECT_EQ(bytes.substr(0, 2), "BM") << name;
         EXPECT_NE(bytes.find(std::string("\x80\x00\x00\x80\x00\x00", 6), 54), std::string::npos)
