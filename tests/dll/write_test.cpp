@@ -1,0 +1,145 @@
+// The card write PisanjeNaKartico with the card tools: its token step by the
+// token count and the token writer tool's presence, the tools that do not
+// start, and hand-over files that cannot be written. Card numbers 3100 .. 3199.
+#include <cstdio>
+
+#include "dll_test.h"
+
+namespace dlltest {
+namespace {
+
+std::string TokenLine(int32_t tokens) {
+    char line[32];
+    std::snprintf(line, sizeof line, "ZET: %05d\r\n", static_cast<int>(tokens));
+    return line;
+}
+
+std::string CardLine(int32_t card) {
+    char line[32];
+    std::snprintf(line, sizeof line, "CC:%05d ", static_cast<int>(card));
+    return line + std::string(kNewValidity);
+}
+
+testdb::NcardRow Written(int32_t card, std::optional<int32_t> tokens) {
+    return {card, kNewFromRow, kNewToRow, tokens ? tokens : OldRow(card).SteviloZetonov, 21, 22, "Ana"};
+}
+
+using WriteTest = DllTest;
+
+struct TokenCase {
+    int32_t card;
+    int32_t tokens;
+    bool solvine;  // SOLVINE.EXE there
+};
+
+class WriteTokensTest : public WriteTest, public testing::WithParamInterface<TokenCase> {};
+
+// Tokens reach the token data file, the card and the row only above 0; the
+// token writer tool is looked for only then.
+TEST_P(WriteTokensTest, TheTokenStepRunsForACountAboveZero) {
+    const TokenCase c = GetParam();
+    PutRow(OldRow(c.card));
+    PutCard(c.card - 50, "01.01.2001", "31.12.2002", 3);
+    if (!c.solvine) RemoveTool("SOLVINE.EXE");
+    const bool tokenStep = c.tokens > 0;
+
+    std::vector<std::string> shown;
+    if (tokenStep && !c.solvine) shown.push_back(MessageShown("Ni datoteke SOLVINE.EXE "));
+    EXPECT_EQ(Write(session, c.card, c.tokens, kNewFrom, kNewTo, 21, 22, "Ana"), Returned(1, shown));
+
+    std::vector<ToolRun> runs = {Ran("SOLVIRO", "KARTICE.DAT")};
+    if (tokenStep && c.solvine) runs.push_back(Ran("SOLVINE", InExeFolder("ZETONI.DAT")));
+    EXPECT_EQ(Runs(), runs);
+    EXPECT_EQ(CardData(InExeFolder("KARTICE.DAT")), CardLine(c.card));
+    EXPECT_EQ(Contents(InExeFolder("ZETONI.DAT")), tokenStep ? std::optional(TokenLine(c.tokens)) : std::nullopt);
+    const tools::VirtualCard card = Card();
+    EXPECT_EQ(card.number, c.card);
+    EXPECT_EQ(card.from + "-" + card.to, "01.03.2026-28.02.2027");
+    EXPECT_EQ(card.tokens, tokenStep && c.solvine ? c.tokens : 3);
+    EXPECT_EQ(Rows(c.card), std::vector<testdb::NcardRow>{Written(c.card, tokenStep ? std::optional(c.tokens)
+                                                                                   : std::nullopt)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WriteTokensTest,
+                         testing::Values(TokenCase{3101, 0, true}, TokenCase{3102, -5, false},
+                                         TokenCase{3103, 1, true}, TokenCase{3104, 1, false},
+                                         TokenCase{3105, 12345, true}));
+
+// A tool that does not start (WinExec's number: 2 when no program of that
+// name is found, 11 for a file that is not a program).
+TEST_F(WriteTest, AnAccessWriterToolThatDoesNotStartEndsTheWriteFalse) {
+    const int32_t card = 3110;
+    PutRow(OldRow(card));
+    PutCard(3000, "01.01.2001", "31.12.2002", 3);
+    const struct {
+        std::function<void()> put;
+        const char *shown;
+    } cases[] = {
+        {[&] { RemoveTool("SOLVIRO.EXE"); }, "Huda napaka 2  pri komunikaciji s kartico SOLVIRO.EXE"},
+        {[&] { PutNonProgram("SOLVIRO.EXE"); }, "Huda napaka 11  pri komunikaciji s kartico SOLVIRO.EXE"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        c.put();
+        EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"), Returned(0, {MessageShown(c.shown)}));
+        // No token step, no update.
+        EXPECT_FALSE(Contents(InExeFolder("ZETONI.DAT")));
+        EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
+        PutBackTools();
+    }
+    EXPECT_EQ(Runs(), std::vector<ToolRun>{});
+    EXPECT_EQ(Card().number, 3000);
+}
+
+// The token writer tool that does not start is reported; the write goes on
+// as without the tool.
+TEST_F(WriteTest, ATokenWriterToolThatDoesNotStartIsReported) {
+    const int32_t card = 3111;
+    PutRow(OldRow(card));
+    PutCard(3000, "01.01.2001", "31.12.2002", 3);
+    PutNonProgram("SOLVINE.EXE");
+    EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"),
+              Returned(1, {MessageShown("Napaka 11  pri komunikaciji s kartico SOLVINE.EXE")}));
+    EXPECT_EQ(Runs(), std::vector<ToolRun>{Ran("SOLVIRO", "KARTICE.DAT")});
+    EXPECT_EQ(Contents(InExeFolder("ZETONI.DAT")), TokenLine(5));
+    EXPECT_EQ(Card().tokens, 3);
+    EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{Written(card, 5)});
+}
+
+// A hand-over file that cannot be written is never replaced by an older one
+// of that name: its tool does not run.
+TEST_F(WriteTest, ACardDataFileThatCannotBeWrittenEndsTheWriteBeforeAnyTool) {
+    const int32_t card = 3112;
+    PutRow(OldRow(card));
+    const std::string older = "CC:03999\r\nLD:01.01.1999-31.12.1999\r\n";
+    WriteAll(InExeFolder("KARTICE.DAT"), older);
+    {
+        const HeldOpen held(InExeFolder("KARTICE.DAT"));
+        EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"),
+                  Returned(0, {MessageShown("Napaka odpiranja KARTICE.DAT")}));
+    }
+    EXPECT_EQ(Runs(), std::vector<ToolRun>{});
+    EXPECT_EQ(Contents(InExeFolder("KARTICE.DAT")), older);
+    EXPECT_FALSE(Contents(InExeFolder("ZETONI.DAT")));
+    EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
+}
+
+TEST_F(WriteTest, ATokenDataFileThatCannotBeWrittenIsNotHandedToItsTool) {
+    const int32_t card = 3113;
+    PutRow(OldRow(card));
+    PutCard(3000, "01.01.2001", "31.12.2002", 3);
+    const std::string older = TokenLine(99);
+    WriteAll(InExeFolder("ZETONI.DAT"), older);
+    {
+        const HeldOpen held(InExeFolder("ZETONI.DAT"));
+        EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"),
+                  Returned(1, {MessageShown("Napaka pisanja ZETONI.DAT")}));
+    }
+    EXPECT_EQ(Runs(), std::vector<ToolRun>{Ran("SOLVIRO", "KARTICE.DAT")});
+    EXPECT_EQ(Contents(InExeFolder("ZETONI.DAT")), older);
+    EXPECT_EQ(Card().tokens, 3);
+    EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{Written(card, 5)});
+}
+
+}  // namespace
+}  // namespace dlltest
