@@ -30,7 +30,7 @@ TdxDateEdit::TdxDateEdit(vcl::TForm &form, const vcl::ParentLook &parent, const 
     InitCommonControlsEx(&classes);
     const std::u16string format = PickerFormat(rtl::SystemSettings());
     format_.assign(format.begin(), format.end());
-    CreateControlWindow(def, DATETIMEPICK_CLASSW, DTS_SHORTDATEFORMAT | DTS_SHOWNONE, 0, {89, 21});
+    CreateControlWindow(def, DATETIMEPICK_CLASSW, DTS_SHORTDATEFORMAT, 0, {89, 21});
     SetWindowSubclass(Handle(), &KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SetText(def.text ? def.text : "");
 }
@@ -60,7 +60,8 @@ void TdxDateEdit::SetDate(rtl::TDateTime date) {
 
 rtl::TDateTime TdxDateEdit::Date() const {
     SYSTEMTIME held{};
-    if (SendMessageW(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&held)) != GDT_VALID) return NoDate;
+    if (!hasDate_ || SendMessageW(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&held)) != GDT_VALID)
+        return NoDate;
     rtl::TDateTime date = NoDate;
     return rtl::TryEncodeDate(held.wYear, held.wMonth, held.wDay, date) ? date : NoDate;
 }
@@ -78,32 +79,35 @@ std::string TdxDateEdit::Text() const {
     return date == NoDate ? std::string() : rtl::DateToStr(date);
 }
 
-void TdxDateEdit::Clear() {
-    SYSTEMTIME unused{};  // the picker wants a valid pointer even here
-    SendMessageW(Handle(), DTM_SETSYSTEMTIME, GDT_NONE, reinterpret_cast<LPARAM>(&unused));
-    ShowDate(false);
-}
+void TdxDateEdit::Clear() { ShowDate(false); }
 
 void TdxDateEdit::ShowDate(bool shown) {
-    // Without a date the picker would still show its last one, greyed: a
-    // blank format shows nothing instead.
+    // The picker always holds some day; without a date the field hides it
+    // behind a blank format.
     SendMessageW(Handle(), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(shown ? format_.c_str() : L"' '"));
+    hasDate_ = shown;
 }
 
 LRESULT TdxDateEdit::Notify(const NMHDR &header) {
-    // The user changed the date, or emptied or filled the field by its check box.
-    if (header.code == DTN_DATETIMECHANGE)
-        ShowDate(reinterpret_cast<const NMDATETIMECHANGE &>(header).dwFlags == GDT_VALID);
+    // The user picked a day from the drop-down calendar or changed one.
+    if (header.code == DTN_DATETIMECHANGE &&
+        reinterpret_cast<const NMDATETIMECHANGE &>(header).dwFlags == GDT_VALID)
+        ShowDate(true);
     return 0;
 }
 
 LRESULT CALLBACK TdxDateEdit::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self) {
     try {
+        auto *field = reinterpret_cast<TdxDateEdit *>(self);
         if (message == WM_KEYDOWN && (wParam == VK_DELETE || wParam == VK_BACK)) {
-            reinterpret_cast<TdxDateEdit *>(self)->Clear();
+            field->Clear();
             return 0;
         }
+        // A digit or a step typed into the empty field starts from today.
+        const bool digit = (wParam >= '0' && wParam <= '9') || (wParam >= VK_NUMPAD0 && wParam <= VK_NUMPAD9);
+        if (message == WM_KEYDOWN && !field->hasDate_ && (digit || wParam == VK_UP || wParam == VK_DOWN))
+            field->SetDate(rtl::Date());
         if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &KeyProc, id);
     } catch (...) {
         // Nothing of the field's own keys may fail into Windows.

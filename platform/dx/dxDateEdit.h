@@ -1,7 +1,9 @@
 #pragma once
 // The date field of the card extension window: a one-line date field with a
 // drop-down month calendar (the system's date-time picker). It holds a date
-// or no date; with no date it shows nothing. Delete or Backspace empties it.
+// or no date; with no date it shows nothing. Delete or Backspace empties it;
+// a digit, Up or Down typed into the empty field starts it from today, and
+// a day picked from the calendar fills it.
 #include <string>
 
 #include "rtl/datetime.h"
@@ -43,6 +45,7 @@ private:
                                     UINT_PTR id, DWORD_PTR self);
 
     std::wstring format_;
+    bool hasDate_ = false;
 };
 
 }  // namespace dx

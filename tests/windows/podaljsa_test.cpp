@@ -111,24 +111,31 @@ TEST_F(PodaljsaTest, TheDateFieldsGiveBackTheirTexts) {
     EXPECT_EQ(shownTo, Shown(form->eDatumDo.Text()));
 }
 
-TEST_F(PodaljsaTest, AnEmptiedFieldGivesAnEmptyText) {
-    // Delete empties the from date; a click on its check box the to date.
+TEST_F(PodaljsaTest, AnEmptiedFieldGivesAnEmptyTextUntilADigitStartsItAgain) {
+    // Delete empties the from date, Backspace the to date; a digit typed
+    // into the emptied to date starts it from today.
     Fill(rtl::EncodeDate(2026, 3, 1), rtl::EncodeDate(2027, 2, 28));
     std::wstring shownFrom, shownTo;
+    std::string emptiedTo;
     EXPECT_EQ(ShowWithUser(*form,
                            [&](User &u, HWND) {
                                u.KeyToFocus(VK_DELETE);  // the focus is in eDatumOd
-                               u.Click(form->eDatumDo.Handle(), {8, 10});
+                               u.KeyToFocus(VK_TAB);
+                               u.KeyToFocus(VK_BACK);
                                shownFrom = test_gui::Text(form->eDatumOd.Handle());
                                shownTo = test_gui::Text(form->eDatumDo.Handle());
+                               emptiedTo = form->eDatumDo.Text();
+                               u.KeyToFocus('1');
                                u.ClickCentre(form->btnPotrdi.Handle());
                            }),
               1);
     EXPECT_EQ(form->eDatumOd.Text(), "");
     EXPECT_EQ(form->eDatumOd.Date(), dx::TdxDateEdit::NoDate);
-    EXPECT_EQ(form->eDatumDo.Text(), "");
     EXPECT_EQ(shownFrom.find_first_not_of(L' '), std::wstring::npos) << test_gui::Utf8(shownFrom);
     EXPECT_EQ(shownTo.find_first_not_of(L' '), std::wstring::npos) << test_gui::Utf8(shownTo);
+    EXPECT_EQ(emptiedTo, "");
+    EXPECT_EQ(rtl::DecodeDate(form->eDatumDo.Date()).year, rtl::DecodeDate(rtl::Date()).year);
+    EXPECT_EQ(form->eDatumDo.Text(), rtl::DateToStr(form->eDatumDo.Date()));
 }
 
 TEST_F(PodaljsaTest, AChangedDateChangesTheText) {
