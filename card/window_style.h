@@ -12,6 +12,6 @@ inline constexpr vcl::FontSpec kLabelBold13{"MS Sans Serif", 13, true, vcl::clWh
 inline constexpr vcl::FontSpec kLabelBold16{"MS Sans Serif", 16, true, vcl::clWhite};
 
 // The footer label of each window: the maker's copyright and version line.
-inline constexpr char kFooter[] = "\xA9 2026 Pelvanto d.o.o., razli\xE8ica " PELVANTO_VERSION;
+inline constexpr char kFooter[] = "\xA9 2026 Pelvanto, razli\xE8ica " PELVANTO_VERSION;
 
 }  // namespace card_windows
