@@ -16,7 +16,6 @@ const char kOtherFolder[] = "drugje";
 
 bool Exists(const std::string &file) { return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-
 std::vector<std::string> Split(const std::string &text, const std::string &separator) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -51,6 +50,18 @@ std::string RegionalDatePicture() {
 }
 
 }  // namespace
+
+const std::string &ExeFolder() {
+    static const std::string folder = [] {
+        char name[MAX_PATH + 1] = {};
+        GetModuleFileNameA(nullptr, name, MAX_PATH);
+        std::string path = name;
+        return path.substr(0, path.find_last_of('\\') + 1);
+    }();
+    return folder;
+}
+
+std::string InExeFolder(const std::string &name) { return ExeFolder() + name; }
 
 void PrintTo(const ToolRun &run, std::ostream *out) {
     *out << run.tool << " " << run.argument << " (in " << run.folder << ")";
@@ -136,25 +147,13 @@ void ProcessMessages() {
 
 DllTest::DllTest() : db(RegionalDatePicture()), session(db.Session()) {}
 
-const std::string &ExeFolder() {
-    static const std::string folder = [] {
-        char name[MAX_PATH + 1] = {};
-        GetModuleFileNameA(nullptr, name, MAX_PATH);
-        std::string path = name;
-        return path.substr(0, path.find_last_of('\\') + 1);
-    }();
-    return folder;
-}
-
-std::string InExeFolder(const std::string &name) { return ExeFolder() + name; }
-
 void DllTest::SetUp() {
     PutBackTools();  // after a run that ended before its TearDown
     SetCurrentDirectoryA(ExeFolder().c_str());
     RemoveFolder(InExeFolder(kOtherFolder));
     for (const char *file : kHandoverFiles) DeleteFileA(InExeFolder(file).c_str());
     DeleteFileA(InExeFolder(kVirtualCard).c_str());
-    DeleteFileA(InExeFolder(kToolLog).c_str());
+    ForgetRuns();
     // The tools inherit these.
     SetEnvironmentVariableA("PELVANTO_VIRTUAL_CARD", InExeFolder(kVirtualCard).c_str());
     SetEnvironmentVariableA("PELVANTO_TOOL_LOG", InExeFolder(kToolLog).c_str());
@@ -181,6 +180,7 @@ void DllTest::TearDown() {
 
 std::string DllTest::UseOtherFolder(std::initializer_list<const char *> tools) {
     const std::string folder = InExeFolder(kOtherFolder);
+    SetCurrentDirectoryA(ExeFolder().c_str());  // a folder in use is not removed
     RemoveFolder(folder);
     EXPECT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
     for (const char *tool : tools)
@@ -189,7 +189,7 @@ std::string DllTest::UseOtherFolder(std::initializer_list<const char *> tools) {
     return folder;
 }
 
-std::string DllTest::CurrentFolder() {
+std::string CurrentFolder() {
     char folder[MAX_PATH + 1] = {};
     GetCurrentDirectoryA(sizeof folder, folder);
     return folder;
@@ -228,7 +228,13 @@ std::vector<ToolRun> DllTest::Runs() const {
     return runs;
 }
 
-ToolRun DllTest::Ran(const char *tool, const std::string &argument) { return {tool, argument, CurrentFolder()}; }
+void DllTest::ForgetRuns() { DeleteFileA(InExeFolder(kToolLog).c_str()); }
+
+ToolRun Ran(const char *tool, const std::string &argument) { return {tool, argument, CurrentFolder()}; }
+
+std::vector<ToolRun> StateQueryRuns() {
+    return {Ran("PALMIRO", InExeFolder("KARTICE.DAT")), Ran("PALMINE", InExeFolder("ZETONI.DAT"))};
+}
 
 void DllTest::PutCard(int32_t number, const char *from, const char *to, int32_t tokens) {
     WriteAll(InExeFolder(kVirtualCard), tools::VirtualCardText({number, from, to, tokens}));

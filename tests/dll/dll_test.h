@@ -34,6 +34,11 @@ struct ToolRun {
     bool operator==(const ToolRun &) const = default;
 };
 void PrintTo(const ToolRun &run, std::ostream *out);
+std::string CurrentFolder();
+// A run in the current directory.
+ToolRun Ran(const char *tool, const std::string &argument);
+// The state query's two reader runs, on the files beside the program.
+std::vector<ToolRun> StateQueryRuns();
 
 // What a call did to its host.
 struct Outcome {
@@ -102,7 +107,6 @@ protected:
     // The current directory becomes a fresh folder beside the program that
     // holds copies of the named tools (for their presence tests); returns it.
     std::string UseOtherFolder(std::initializer_list<const char *> tools);
-    static std::string CurrentFolder();
 
     // --- the tools, by their file names ("SOLVINE.EXE"); back after the test
     void RemoveTool(const char *tool);
@@ -110,8 +114,7 @@ protected:
     static void PutBackTools();
     static void SetToolFault(const char *setting);
     std::vector<ToolRun> Runs() const;
-    // A run as the log gives it, in the current directory.
-    static ToolRun Ran(const char *tool, const std::string &argument);
+    void ForgetRuns();
 
     // --- the virtual card
     void PutCard(int32_t number, const char *from, const char *to, int32_t tokens);
@@ -122,7 +125,7 @@ protected:
     testdb::HostConnection db;
     TOracleSession session;
     static TOracleSession NotConnected(bool oci7);
-    // The card's only row afterwards is `row`, uncommitted; none without it.
+    // The card's rows become just `row` (uncommitted), or none (committed).
     void PutRow(const testdb::NcardRow &row);
     void RemoveRows(int32_t card);
     std::vector<testdb::NcardRow> Rows(int32_t card);
@@ -146,7 +149,6 @@ private:
     std::unique_ptr<host::PelvantoLibrary> library_;
     void(__stdcall *liveCounts_)(int *, int *, int *, int *) = nullptr;
     Held loaded_;
-    std::string otherFolder_;
 };
 
 // Handles every message waiting in the thread's queue, as a host's loop

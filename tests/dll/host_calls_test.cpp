@@ -3,6 +3,8 @@
 // reaches the host as the library's structured exception at its point in
 // each road, and many calls with errors among them leave nothing behind.
 // Card numbers 3050 .. 3099.
+#include <float.h>
+
 #include "dll_test.h"
 #include "library_error.h"
 #include "rtl/format.h"
@@ -167,6 +169,32 @@ TEST_F(HostCallsTest, ANotConnectedSessionEndsRegistrationAndExtensionAtTheCardW
     EXPECT_EQ(Card().tokens, 3);
     EXPECT_EQ(Card().from, "01.01.2001");
     EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
+}
+
+// A host that runs with floating-point exceptions unmasked, as a Delphi host
+// does, gets its settings back from a call that returns and from one that
+// raises.
+TEST_F(HostCallsTest, TheHostsFloatingPointSettingsComeBack) {
+    const int32_t card = 3057;
+    PutRow(OldRow(card));
+    const unsigned int hostMasks = _EM_DENORMAL | _EM_UNDERFLOW | _EM_INEXACT;  // the others unmasked
+    const unsigned int saved = _control87(0, 0);
+    _control87(hostMasks, _MCW_EM);
+    const unsigned int host = _control87(0, 0);
+    TOracleSession notConnected = NotConnected(false);
+    const int result = Library().PisanjeNaKartico(&session, card, 0, kNewFrom, kNewTo, 21, 22, "Ana", 0);
+    const unsigned int afterReturn = _control87(0, 0);
+    const host::LibraryError error = host::CatchLibraryError(
+        [&] { Library().PisanjeNaKartico(&notConnected, card, 0, kNewFrom, kNewTo, 21, 22, "Ana", 0); });
+    const unsigned int afterRaise = _control87(0, 0);
+    _control87(saved, 0xFFFFFFFFu);
+
+    EXPECT_EQ(host & _MCW_EM, hostMasks);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(afterReturn, host);
+    EXPECT_TRUE(error.raised);
+    EXPECT_EQ(afterRaise, host);
+    EXPECT_EQ(Rows(card), (std::vector<testdb::NcardRow>{{card, kNewFromRow, kNewToRow, 7, 21, 22, "Ana"}}));
 }
 
 // Calls that return before any tool wait, errors among them, over and over;

@@ -170,7 +170,7 @@ Shown WhileUserWatches(const std::function<void()> &call, const UserPlan &plan) 
 std::string MessageShown(std::string_view text) { return "message: " + std::string(text); }
 
 std::string StateShown(int32_t card, std::string_view name, int32_t tokens, std::string_view from,
-                  std::string_view to) {
+                       std::string_view to) {
     return StateLine("STANJE NA KARTICI " + std::to_string(card), name, std::to_string(tokens), from, to);
 }
 

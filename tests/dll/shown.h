@@ -42,7 +42,7 @@ Shown WhileUserWatches(const std::function<void()> &call, const UserPlan &plan);
 // extension window with its two date fields as they opened.
 std::string MessageShown(std::string_view text);
 std::string StateShown(int32_t card, std::string_view name, int32_t tokens, std::string_view from,
-                  std::string_view to);
+                       std::string_view to);
 std::string ExtensionShown(std::string_view from, std::string_view to);
 
 }  // namespace dlltest

@@ -39,7 +39,7 @@ class WriteTokensTest : public WriteTest, public testing::WithParamInterface<Tok
 TEST_P(WriteTokensTest, TheTokenStepRunsForACountAboveZero) {
     const TokenCase c = GetParam();
     PutRow(OldRow(c.card));
-    PutCard(c.card - 50, "01.01.2001", "31.12.2002", 3);
+    PutCard(3000, "01.01.2001", "31.12.2002", 3);
     if (!c.solvine) RemoveTool("SOLVINE.EXE");
     const bool tokenStep = c.tokens > 0;
 
