@@ -9,6 +9,7 @@
 
 #include "fPodaljsa.h"
 #include "rtl/dateparse.h"
+#include "rtl/errors.h"
 #include "rtl/format.h"
 #include "uDM.h"
 #include "uStanje.h"
@@ -74,6 +75,13 @@ private:
     std::unique_ptr<TDM> dm_;
 };
 
+// A date from the host that is no day of the years 1 to 9999 (a NaN, say)
+// would reach the card and the row as some other day.
+void RequireDate(rtl::TDateTime value) {
+    if (!rtl::IsInDateRange(value))
+        throw rtl::EConvertError("'" + std::to_string(value) + "' is not a valid date");
+}
+
 // A sum of two 32-bit counts that wraps as the card's arithmetic does.
 int32_t AddTokens(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -103,6 +111,8 @@ bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32
     // A card is never written without its row: a session that cannot be
     // shared raises here, before any file is written or tool run.
     CreateTDM(Seja);
+    RequireDate(VeljaOd);
+    RequireDate(VeljaDo);
 
     NastaviPoti();
     if (!ZapisiDatotekoKartice(kCardFile, StevilkaKartice, VeljaOd, VeljaDo) ||
@@ -163,6 +173,8 @@ bool PrijavaZetonov(const TOracleSession *Seja, int32_t IdPlovila, int32_t IdLas
 bool PodaljsanjeKartice(const TOracleSession *Seja, int32_t IdPlovila, int32_t IdLastnika,
                         rtl::TDateTime VeljaOd, rtl::TDateTime VeljaDo, int32_t Rezerva) {
     bool result = false;
+    RequireDate(VeljaOd);
+    RequireDate(VeljaDo);
     NastaviPoti();
     {
         auto form = vcl::CreateForm<TfPodaljsa>();

@@ -67,6 +67,11 @@ TDateTime EncodeDate(int year, int month, int day) {
     return value;
 }
 
+bool IsInDateRange(TDateTime value) {
+    // -693593 is 1.1.1; 2958466 is the day after 31.12.9999.
+    return std::isfinite(value) && value >= -693593.0 && value < 2958466.0;
+}
+
 bool TryEncodeTime(int hour, int minute, int second, int ms, TDateTime &out) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0 ||
         ms > 999)

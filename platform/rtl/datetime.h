@@ -31,6 +31,9 @@ int DayOfWeek(TDateTime value);
 // Monday = 1 .. Sunday = 7.
 int DayOfTheWeek(TDateTime value);
 
+// True for a finite value whose day lies in 1.1.1 to 31.12.9999.
+bool IsInDateRange(TDateTime value);
+
 // The day without its time of day. Before 30 December 1899 the fraction
 // counts the other way: -1.25 is 29 December 1899 at 6:00, its day -1.
 TDateTime DateOf(TDateTime value);

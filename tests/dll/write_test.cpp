@@ -1,6 +1,7 @@
 // The card write PisanjeNaKartico with the card tools: its token step by the
 // token count and the token writer tool's presence, the tools that do not
 // start, and hand-over files that cannot be written. Card numbers 3100 .. 3199.
+#include <cmath>
 #include <cstdio>
 
 #include "dll_test.h"
@@ -139,6 +140,28 @@ TEST_F(WriteTest, ATokenDataFileThatCannotBeWrittenIsNotHandedToItsTool) {
     EXPECT_EQ(Contents(InExeFolder("ZETONI.DAT")), older);
     EXPECT_EQ(Card().tokens, 3);
     EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{Written(card, 5)});
+}
+
+// A date value from the host that is no day of the years 1 to 9999 is an
+// error before anything is written: the card and the row keep their dates.
+TEST_F(WriteTest, ADateValueThatIsNoDayRaisesBeforeAnythingIsWritten) {
+    const int32_t card = 3114;
+    PutRow(OldRow(card));
+    DeleteFileA(InExeFolder("KARTICE.DAT").c_str());
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {{std::nan(""), "nan"}, {3e6, "3000000.000000"}, {-1e6, "-1000000.000000"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string error = std::string("'") + c.text + "' is not a valid date";
+        EXPECT_EQ(Write(session, card, 5, c.value, kNewTo, 21, 22, "Ana"), Raised(error));
+        EXPECT_EQ(Write(session, card, 5, kNewFrom, c.value, 21, 22, "Ana"), Raised(error));
+        EXPECT_EQ(Extend(session, 21, 22, c.value, kNewTo, {}), Raised(error));
+    }
+    EXPECT_EQ(Runs(), std::vector<ToolRun>{});
+    EXPECT_FALSE(Contents(InExeFolder("KARTICE.DAT")));
+    EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
 }
 
 }  // namespace

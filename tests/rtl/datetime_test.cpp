@@ -49,6 +49,21 @@ TEST(DateTime, RefusesDaysThatDoNotExist) {
     }
 }
 
+TEST(DateTime, KnowsWhichValuesAreDaysOfTheCalendar) {
+    const struct {
+        double value;
+        bool inRange;
+    } cases[] = {
+        {0, true},          {-693593, true},       {-693593.5, false}, {2958465.99, true},
+        {2958466, false},   {std::nan(""), false}, {INFINITY, false},  {-INFINITY, false},
+        {45351.75, true},   {-1e300, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(rtl::IsInDateRange(c.value), c.inRange);
+    }
+}
+
 // Every day from 1.1.1 to 31.12.9999 decodes to the day after its
 // predecessor and encodes back to its own value.
 TEST(DateTime, EveryDayOfTheCalendarFollowsItsPredecessor) {
