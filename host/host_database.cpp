@@ -84,11 +84,11 @@ bool HostDatabase::Autocommit() const {
     return value == SQL_AUTOCOMMIT_ON;
 }
 
-std::vector<NcardRow> ReadNcardRows(const HostDatabase &database, int32_t card) {
+std::vector<NcardRow> ReadNcardRows(const HostDatabase &database, int32_t card, const std::string &datePicture) {
     doa::odbc::Statement statement(database.Handle(),
-                                   "SELECT NCARD, to_char(VELJA_OD, 'DD.MM.YYYY'), to_char(VELJA_DO, 'DD.MM.YYYY'), "
-                                   "STEVILO_ZETONOV, ID_PLOVILA, ID_LASTNIKA, IME_PRIIMEK FROM NCARD WHERE NCARD=?",
-                                   {card});
+                                   "SELECT NCARD, to_char(VELJA_OD, ?), to_char(VELJA_DO, ?), STEVILO_ZETONOV, "
+                                   "ID_PLOVILA, ID_LASTNIKA, IME_PRIIMEK FROM NCARD WHERE NCARD=?",
+                                   {datePicture, datePicture, card});
     const auto number = [](const std::optional<std::string> &text) -> std::optional<int32_t> {
         if (!text) return std::nullopt;
         return rtl::StrToIntDecimal(*text);

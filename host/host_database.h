@@ -71,7 +71,9 @@ private:
     std::optional<std::string> username_, password_, database_;
 };
 
-// The card's NCARD rows, in the order the server returns them.
-std::vector<NcardRow> ReadNcardRows(const HostDatabase &database, int32_t card);
+// The card's NCARD rows, in the order the server returns them, with their
+// dates in `datePicture` (in the session date format's notation).
+std::vector<NcardRow> ReadNcardRows(const HostDatabase &database, int32_t card,
+                                    const std::string &datePicture = "DD.MM.YYYY");
 
 }  // namespace host

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "card_view.h"
-#include "rtl/codepage.h"
 #include "rtl/dateparse.h"
 #include "rtl/strtoint.h"
+#include "wide_text.h"
 
 namespace host {
 namespace {
@@ -68,15 +68,6 @@ const ControlDef kControls[] = {
 
 constexpr int32_t kDefaultVessel = 3104, kDefaultOwner = 5521, kDefaultTokensToAdd = 5;
 constexpr wchar_t kClassName[] = L"PelvantoHostWindow";
-
-std::wstring Wide(const std::string &cp1250) {
-    const std::u16string text = rtl::Cp1250ToUtf16(cp1250);
-    return std::wstring(text.begin(), text.end());
-}
-
-std::string Narrow(const std::wstring &text) {
-    return rtl::Utf16ToCp1250(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
-}
 
 // Line ends as an edit control shows them.
 std::string WithCrLf(const std::string &text) {

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,13 +29,10 @@
 #include "rtl/codepage.h"
 #include "screenshot.h"
 #include "script_round.h"
+#include "wide_text.h"
 #include "window_driver.h"
 
 namespace {
-
-std::string Narrow(const std::wstring &text) {
-    return rtl::Utf16ToCp1250(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
-}
 
 struct Options {
     std::optional<std::wstring> scriptFolder;
@@ -63,7 +61,7 @@ Options ReadOptions() {
 std::string ShortDatePicture() {
     wchar_t picture[80] = L"";
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, picture, 80);
-    return Narrow(picture);
+    return host::Narrow(picture);
 }
 
 // Where the scripted round's lines go: standard output and round.txt, as
@@ -118,16 +116,15 @@ std::string Text(const char *value) { return value != nullptr ? value : "(none)"
 int Run(const Options &options) {
     std::unique_ptr<Report> report;
     if (options.scriptFolder) {
-        CreateDirectoryW(options.scriptFolder->c_str(), nullptr);
+        std::error_code ignored;  // a folder that cannot be made shows when round.txt does not open
+        std::filesystem::create_directories(*options.scriptFolder, ignored);
         report = std::make_unique<Report>(*options.scriptFolder);
     }
     const auto fail = [&](const std::string &message) {
         if (report) {
             report->Line(message);
         } else {
-            const std::u16string text = rtl::Cp1250ToUtf16(message);
-            MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.c_str()), L"Pelvanto demo host",
-                        MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, host::Wide(message).c_str(), L"Pelvanto demo host", MB_OK | MB_ICONERROR);
         }
         return 1;
     };
@@ -155,7 +152,7 @@ int Run(const Options &options) {
     wchar_t libraryPath[MAX_PATH] = L"";
     GetModuleFileNameW(library->module(), libraryPath, MAX_PATH);
     const std::string lines[] = {
-        "Library: " + Narrow(libraryPath),
+        "Library: " + host::Narrow(libraryPath),
         "Connected as user " + Text(session.LogonUsername) + " to database " + Text(session.LogonDatabase) +
             ", autocommit off",
         "Regional short date " + regional + ", session date format " + dateFormat,
@@ -167,7 +164,7 @@ int Run(const Options &options) {
 
     report->Line("Pelvanto demo host: the scripted round");
     for (const std::string &line : lines) report->Line(line);
-    report->Line("Pictures and this report: " + Narrow(*options.scriptFolder));
+    report->Line("Pictures and this report: " + host::Narrow(*options.scriptFolder));
     int failures = 0;
     {
         host::WindowDriver driver(GetCurrentThreadId(), window.Handle(), *options.scriptFolder);
@@ -194,8 +191,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         const Options options = ReadOptions();
         if (!options.valid) {
-            MessageBoxW(nullptr, L"Usage: PelvantoHost.exe [--script <picture folder>]", L"Pelvanto demo host",
-                        MB_OK);
+            // On the console when there is one, so that a headless run does not wait for a click.
+            const char usage[] = "usage: PelvantoHost.exe [--script <picture folder>]\n";
+            HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+            DWORD written = 0;
+            if (error == nullptr || error == INVALID_HANDLE_VALUE ||
+                !WriteFile(error, usage, sizeof usage - 1, &written, nullptr)) {
+                MessageBoxA(nullptr, usage, "Pelvanto demo host", MB_OK);
+            }
             return 2;
         }
         return Run(options);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "card_view.h"
-#include "rtl/codepage.h"
 #include "rtl/dateparse.h"
 #include "rtl/format.h"
+#include "wide_text.h"
 
 namespace host {
 namespace {
@@ -66,7 +66,11 @@ public:
             if (!window.expected) problems.push_back("a window came that should not have: " + window.caption);
             if (!window.closed) problems.push_back("the window did not close: " + window.caption);
         }
-        if (!after) return Failed({"could not read the card and its row after the step"});
+        if (!after) {
+            problems.push_back("could not read the card and its row after the step");
+            Verdict(problems);
+            return std::nullopt;
+        }
         const Snapshot expected = step.expectAfter(*before);
         for (std::string &difference : Differences(expected, *after)) problems.push_back(std::move(difference));
         const auto state = std::find_if(seen.rbegin(), seen.rend(),
@@ -124,8 +128,7 @@ private:
         for (const std::string &shown : window.texts) text += " | " + shown;
         text += "; " + window.answer;
         if (!window.picture.empty()) {
-            text += "; picture " + rtl::Utf16ToCp1250(std::u16string_view(
-                                       reinterpret_cast<const char16_t *>(window.picture.data()), window.picture.size()));
+            text += "; picture " + Narrow(window.picture);
         } else {
             text += "; no picture";
         }

@@ -11,7 +11,7 @@
 
 namespace host {
 
-// An NCARD row as the host reads it; dates as dd.mm.yyyy.
+// An NCARD row as the host reads it; the host reads dates as dd.mm.yyyy.
 struct NcardRow {
     int32_t Ncard = 0;
     std::optional<std::string> VeljaOd, VeljaDo;

@@ -6,17 +6,13 @@
 
 #include <commctrl.h>
 
-#include "rtl/codepage.h"
 #include "screenshot.h"
+#include "wide_text.h"
 
 namespace host {
 namespace {
 
 constexpr UINT kTimeoutMs = 2000;
-
-std::string Cp1250(const std::wstring &text) {
-    return rtl::Utf16ToCp1250(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
-}
 
 // The window's text, asked for with a time limit so that the driver never
 // hangs on a thread that does not answer.
@@ -146,7 +142,7 @@ std::string Perform(HWND window, Answer answer) {
         case Answer::CloseMessage:
             for (HWND child : ChildrenOf(window)) {
                 if (ClassOf(child) == L"Button") {
-                    const std::string said = Cp1250(TextOf(child));
+                    const std::string said = Narrow(TextOf(child));
                     Click(child);
                     return "clicked " + said;
                 }
@@ -233,7 +229,7 @@ void WindowDriver::Watch() noexcept {
                 Handle(window);
             }
         } catch (...) {
-            // A failed answer leaves the window to the next round of the loop.
+            // Nothing leaves the thread; a window whose answer failed is not retried.
         }
         {
             std::lock_guard lock(mutex_);
@@ -252,11 +248,11 @@ void WindowDriver::Handle(HWND window) {
 
     SeenWindow seen;
     const std::wstring caption = TextOf(window);
-    seen.caption = Cp1250(caption);
+    seen.caption = Narrow(caption);
     seen.kind = Classify(window, caption);
     for (HWND child : ChildrenOf(window)) {
         const std::wstring text = ClassOf(child) == L"SysDateTimePick32" ? DateFieldText(child) : TextOf(child);
-        if (!text.empty()) seen.texts.push_back(Cp1250(text));
+        if (!text.empty()) seen.texts.push_back(Narrow(text));
     }
 
     Answer answer = UsersWayOut(seen.kind);
