@@ -56,6 +56,16 @@ INSERT INTO NCARD (NCARD, VELJA_OD, VELJA_DO, STEVILO_ZETONOV, ID_PLOVILA, ID_LA
   (10003, DATE '2025-01-01', DATE '2025-12-31', 0, 3133, 5547, 'Jože Čuk');
 SQL
 
+# The round plays on a Wine desktop of its own, which draws the windows'
+# frames and captions where no window manager runs, so the pictures show
+# them; the host window on a display of the user's own opens as usual.
+if [ "$ROUND" = 1 ]; then
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Pelvanto /d 1280x1024 /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Pelvanto /f >/dev/null 2>&1
+else
+  wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
+fi
+
 cd "$DEMO"
 # The host connects by its built-in default, the data source above.
 unset PELVANTO_ODBC
