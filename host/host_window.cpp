@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "card_view.h"
+#include "rtl/codepage.h"
 #include "rtl/dateparse.h"
 #include "rtl/strtoint.h"
-#include "wide_text.h"
 
 namespace host {
 namespace {
@@ -158,16 +158,16 @@ std::string HostWindow::Field(int id) const {
     HWND control = GetDlgItem(window_, id);
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
+    return rtl::WideToCp1250(text);
 }
 
-void HostWindow::SetField(int id, const std::string &text) { SetDlgItemTextW(window_, id, Wide(text).c_str()); }
+void HostWindow::SetField(int id, const std::string &text) { SetDlgItemTextW(window_, id, rtl::Cp1250ToWide(text).c_str()); }
 
 void HostWindow::Log(const std::string &line) {
     HWND log = GetDlgItem(window_, kLog);
     const int end = GetWindowTextLengthW(log);
     SendMessageW(log, EM_SETSEL, end, end);
-    SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(WithCrLf(line) + "\r\n").c_str()));
+    SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(rtl::Cp1250ToWide(WithCrLf(line) + "\r\n").c_str()));
 }
 
 void HostWindow::FillFromCard() {

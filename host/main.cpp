@@ -29,7 +29,6 @@
 #include "rtl/codepage.h"
 #include "screenshot.h"
 #include "script_round.h"
-#include "wide_text.h"
 #include "window_driver.h"
 
 namespace {
@@ -61,7 +60,7 @@ Options ReadOptions() {
 std::string ShortDatePicture() {
     wchar_t picture[80] = L"";
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, picture, 80);
-    return host::Narrow(picture);
+    return rtl::WideToCp1250(picture);
 }
 
 // Where the scripted round's lines go: standard output and round.txt, as
@@ -124,7 +123,7 @@ int Run(const Options &options) {
         if (report) {
             report->Line(message);
         } else {
-            MessageBoxW(nullptr, host::Wide(message).c_str(), L"Pelvanto demo host", MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, rtl::Cp1250ToWide(message).c_str(), L"Pelvanto demo host", MB_OK | MB_ICONERROR);
         }
         return 1;
     };
@@ -152,7 +151,7 @@ int Run(const Options &options) {
     wchar_t libraryPath[MAX_PATH] = L"";
     GetModuleFileNameW(library->module(), libraryPath, MAX_PATH);
     const std::string lines[] = {
-        "Library: " + host::Narrow(libraryPath),
+        "Library: " + rtl::WideToCp1250(libraryPath),
         "Connected as user " + Text(session.LogonUsername) + " to database " + Text(session.LogonDatabase) +
             ", autocommit off",
         "Regional short date " + regional + ", session date format " + dateFormat,
@@ -164,7 +163,7 @@ int Run(const Options &options) {
 
     report->Line("Pelvanto demo host: the scripted round");
     for (const std::string &line : lines) report->Line(line);
-    report->Line("Pictures and this report: " + host::Narrow(*options.scriptFolder));
+    report->Line("Pictures and this report: " + rtl::WideToCp1250(*options.scriptFolder));
     int failures = 0;
     {
         host::WindowDriver driver(GetCurrentThreadId(), window.Handle(), *options.scriptFolder);

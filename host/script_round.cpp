@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "card_view.h"
+#include "rtl/codepage.h"
 #include "rtl/dateparse.h"
 #include "rtl/format.h"
-#include "wide_text.h"
 
 namespace host {
 namespace {
@@ -128,7 +128,7 @@ private:
         for (const std::string &shown : window.texts) text += " | " + shown;
         text += "; " + window.answer;
         if (!window.picture.empty()) {
-            text += "; picture " + Narrow(window.picture);
+            text += "; picture " + rtl::WideToCp1250(window.picture);
         } else {
             text += "; no picture";
         }

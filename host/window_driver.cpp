@@ -6,8 +6,8 @@
 
 #include <commctrl.h>
 
+#include "rtl/codepage.h"
 #include "screenshot.h"
-#include "wide_text.h"
 
 namespace host {
 namespace {
@@ -142,7 +142,7 @@ std::string Perform(HWND window, Answer answer) {
         case Answer::CloseMessage:
             for (HWND child : ChildrenOf(window)) {
                 if (ClassOf(child) == L"Button") {
-                    const std::string said = Narrow(TextOf(child));
+                    const std::string said = rtl::WideToCp1250(TextOf(child));
                     Click(child);
                     return "clicked " + said;
                 }
@@ -248,11 +248,11 @@ void WindowDriver::Handle(HWND window) {
 
     SeenWindow seen;
     const std::wstring caption = TextOf(window);
-    seen.caption = Narrow(caption);
+    seen.caption = rtl::WideToCp1250(caption);
     seen.kind = Classify(window, caption);
     for (HWND child : ChildrenOf(window)) {
         const std::wstring text = ClassOf(child) == L"SysDateTimePick32" ? DateFieldText(child) : TextOf(child);
-        if (!text.empty()) seen.texts.push_back(Narrow(text));
+        if (!text.empty()) seen.texts.push_back(rtl::WideToCp1250(text));
     }
 
     Answer answer = UsersWayOut(seen.kind);

@@ -99,6 +99,19 @@ std::string Utf16ToCp1250(std::u16string_view text) {
     return out;
 }
 
+#ifdef _WIN32
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the wide API takes UTF-16");
+
+std::wstring Cp1250ToWide(std::string_view text) {
+    const std::u16string wide = Cp1250ToUtf16(text);
+    return std::wstring(wide.begin(), wide.end());
+}
+
+std::string WideToCp1250(std::wstring_view text) {
+    return Utf16ToCp1250(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
+}
+#endif
+
 std::string Utf8ToCp1250(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "rtl/codepage.h"
 #include "vcl/forms.h"
-#include "vcl/text.h"
 
 namespace vcl {
 
@@ -15,7 +15,7 @@ std::string TApplication::ExeName() const {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            return Narrow(path);
+            return rtl::WideToCp1250(path);
         }
         path.resize(path.size() * 2);
     }
@@ -51,7 +51,7 @@ void TApplication::SetTitle(std::string title) {
 
 bool TApplication::HelpContext(int32_t context) {
     if (HelpFile.empty()) return false;
-    return WinHelpW(GetActiveWindow(), Widen(HelpFile).c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != 0;
+    return WinHelpW(GetActiveWindow(), rtl::Cp1250ToWide(HelpFile).c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != 0;
 }
 
 TApplication &Application() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vcl/text.h"
+#include "rtl/codepage.h"
 
 namespace vcl {
 
@@ -30,12 +30,12 @@ void TCanvas::Line(POINT from, POINT to, TColor color) {
 }
 
 void TCanvas::DrawTextRect(std::string_view text, RECT &rect, UINT flags) {
-    std::wstring wide = Widen(text);
+    std::wstring wide = rtl::Cp1250ToWide(text);
     DrawTextW(dc_, wide.data(), static_cast<int>(wide.size()), &rect, flags);
 }
 
 SIZE TCanvas::TextExtent(std::string_view text) {
-    const std::wstring wide = Widen(text);
+    const std::wstring wide = rtl::Cp1250ToWide(text);
     SIZE size{};
     GetTextExtentPoint32W(dc_, wide.data(), static_cast<int>(wide.size()), &size);
     return size;

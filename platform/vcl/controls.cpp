@@ -1,5 +1,6 @@
 #include "vcl/controls.h"
 
+#include "rtl/codepage.h"
 #include "vcl/forms.h"
 #include "vcl/text.h"
 
@@ -10,15 +11,15 @@ TControl::TControl(TForm &form, const ParentLook &parent, const ControlDef &def,
       name_(def.name ? def.name : ""),
       tabOrder_(def.tabOrder),
       parent_(parent.window),
-      fontSpec_(def.font ? *def.font : parent.font),
+      fontDef_(def.font ? *def.font : parent.font),
       color_(def.color.value_or(defaultColor)),
-      font_(&form.FontFor(fontSpec_)) {}
+      font_(&form.FontFor(fontDef_)) {}
 
 void TControl::CreateControlWindow(const ControlDef &def, const wchar_t *className, DWORD style,
                                    DWORD exStyle, SIZE defaultSize, MessageTarget *target) {
     WindowParams params;
     params.className = className;
-    params.text = Widen(def.text ? def.text : "");
+    params.text = rtl::Cp1250ToWide(def.text ? def.text : "");
     params.style = WS_CHILD | WS_VISIBLE | style | (tabOrder_ >= 0 ? WS_TABSTOP : 0);
     params.exStyle = exStyle;
     const int width = def.width ? def.width : defaultSize.cx;
@@ -57,7 +58,7 @@ void TCustomControl::PaintInto(HWND window, HDC dc) {
     TCanvas canvas(dc);
     RECT client{};
     GetClientRect(window, &client);
-    canvas.SetFont(GdiFont(), FontSpecOf().color);
+    canvas.SetFont(GdiFont(), FontDefOf().color);
     Paint(canvas, client);
 }
 

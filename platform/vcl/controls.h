@@ -33,7 +33,7 @@ public:
     // In the tab order, visible and enabled.
     bool CanFocus() const;
     // What a control placed on this one takes over.
-    ParentLook Look() const { return {Handle(), fontSpec_, color_}; }
+    ParentLook Look() const { return {Handle(), fontDef_, color_}; }
 
     NotifyEvent OnClick;
     virtual void Click();
@@ -52,7 +52,7 @@ protected:
     void CreateControlWindow(const ControlDef &def, const wchar_t *className, DWORD style, DWORD exStyle,
                              SIZE defaultSize, MessageTarget *target = nullptr);
 
-    const FontSpec &FontSpecOf() const { return fontSpec_; }
+    const FontDef &FontDefOf() const { return fontDef_; }
     const Font &GdiFont() const { return *font_; }
     TColor Color() const { return color_; }
 
@@ -63,7 +63,7 @@ private:
     std::string name_;
     int tabOrder_;
     HWND parent_;
-    FontSpec fontSpec_;
+    FontDef fontDef_;
     TColor color_;
     const Font *font_;
 };

@@ -20,7 +20,7 @@ struct ControlDef;
 // What a new control takes over from the window or panel it lies on.
 struct ParentLook {
     HWND window;
-    FontSpec font;
+    FontDef font;
     TColor color;
 };
 
@@ -43,7 +43,7 @@ struct ControlDef {
     int left = 0, top = 0;
     int width = 0, height = 0;  // 0: the class's own size (a label: its text's size)
     const char *text = "";
-    const FontSpec *font = nullptr;  // null: the parent's font
+    const FontDef *font = nullptr;  // null: the parent's font
     std::optional<TColor> color{};   // none: the class's default (a label: its parent's colour)
     TAlignment alignment = TAlignment::taLeftJustify;
     int tabOrder = -1;  // -1: not in the tab order
@@ -59,7 +59,7 @@ struct FormDef {
     const char *caption;
     int left, top, width, height;  // on the screen; the outer size
     TColor color = clBtnFace;
-    FontSpec font{};
+    FontDef font{};
     TBorderStyle borderStyle = TBorderStyle::bsSizeable;
     TBorderIcons borderIcons = 0;
     bool keyPreview = false;  // the form sees every key before its controls

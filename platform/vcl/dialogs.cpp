@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
+#include "rtl/codepage.h"
 #include "vcl/application.h"
-#include "vcl/text.h"
 
 namespace vcl {
 
 void ShowMessage(const std::string &text) {
-    MessageBoxW(nullptr, Widen(text).c_str(), Widen(Application().Title()).c_str(), MB_OK | MB_TASKMODAL);
+    MessageBoxW(nullptr, rtl::Cp1250ToWide(text).c_str(), rtl::Cp1250ToWide(Application().Title()).c_str(), MB_OK | MB_TASKMODAL);
 }
 
 }  // namespace vcl

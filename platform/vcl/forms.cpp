@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rtl/codepage.h"
 #include "vcl/canvas.h"
 #include "vcl/stdctrls.h"
 #include "vcl/text.h"
@@ -51,9 +52,9 @@ TShiftState ShiftStateOf(const MSG &message) {
 TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
     : KeyPreview(def.keyPreview), name_(def.name ? def.name : ""), color_(def.color), font_(def.font) {
     WindowParams params;
-    const std::wstring className = Widen(def.className);
+    const std::wstring className = rtl::Cp1250ToWide(def.className);
     params.className = className.c_str();
-    params.text = Widen(def.caption ? def.caption : "");
+    params.text = rtl::Cp1250ToWide(def.caption ? def.caption : "");
     params.style = FrameStyle(def.borderStyle, def.borderIcons);
     params.exStyle = def.borderStyle == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
     params.bounds = {def.left, def.top, def.left + def.width, def.top + def.height};
@@ -121,14 +122,14 @@ bool TForm::DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return false;
 }
 
-const Font &TForm::FontFor(const FontSpec &spec) {
-    for (size_t i = 0; i < fontSpecs_.size(); ++i) {
-        const FontSpec &known = fontSpecs_[i];
-        if (known.height == spec.height && known.bold == spec.bold && std::strcmp(known.name, spec.name) == 0)
+const Font &TForm::FontFor(const FontDef &wanted) {
+    for (size_t i = 0; i < fontDefs_.size(); ++i) {
+        const FontDef &known = fontDefs_[i];
+        if (known.height == wanted.height && known.bold == wanted.bold && std::strcmp(known.name, wanted.name) == 0)
             return *fonts_[i];
     }
-    fonts_.push_back(std::make_unique<Font>(MakeFont(spec)));
-    fontSpecs_.push_back(spec);
+    fonts_.push_back(std::make_unique<Font>(MakeFont(wanted)));
+    fontDefs_.push_back(wanted);
     return *fonts_.back();
 }
 

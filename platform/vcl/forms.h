@@ -72,7 +72,7 @@ public:
     // True when the message has been handled.
     bool HandleKey(MSG &message);
 
-    const Font &FontFor(const FontSpec &spec);
+    const Font &FontFor(const FontDef &wanted);
     int NextControlId() { return ++lastControlId_; }
     void MessageFailed(std::exception_ptr error) noexcept override;
 
@@ -90,12 +90,12 @@ private:
     int RunModalLoop();
 
     std::vector<std::unique_ptr<Font>> fonts_;
-    std::vector<FontSpec> fontSpecs_;
+    std::vector<FontDef> fontDefs_;
     Window window_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::string name_;
     TColor color_;
-    FontSpec font_;
+    FontDef font_;
     int lastControlId_ = 0;
     int modalResult_ = mrNone;
     bool modal_ = false;

@@ -1,7 +1,7 @@
 #include "vcl/gdi.h"
 
+#include "rtl/codepage.h"
 #include "rtl/errors.h"
-#include "vcl/text.h"
 
 namespace vcl {
 namespace {
@@ -14,16 +14,16 @@ GdiObject<Handle> Checked(Handle handle, const char *what) {
 
 }  // namespace
 
-Font MakeFont(const FontSpec &spec) {
+Font MakeFont(const FontDef &def) {
     LOGFONTW font{};
-    font.lfHeight = -spec.height;  // negative: the character height
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    font.lfHeight = -def.height;  // negative: the character height
+    font.lfWeight = def.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = EASTEUROPE_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Widen(spec.name);
+    const std::wstring face = rtl::Cp1250ToWide(def.name);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return Checked(CreateFontIndirectW(&font), "pisave");
 }

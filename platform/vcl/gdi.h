@@ -48,7 +48,7 @@ using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 
 // Raises rtl::Exception when the system cannot create the object.
-Font MakeFont(const FontSpec &spec);
+Font MakeFont(const FontDef &def);
 Brush MakeSolidBrush(TColor color);
 Pen MakeSolidPen(TColor color, int width = 1);
 

@@ -23,7 +23,7 @@ COLORREF ColorToRGB(TColor color);
 
 // A font: face, character height in pixels (the cell height less the
 // internal leading), weight and colour.
-struct FontSpec {
+struct FontDef {
     const char *name = "MS Sans Serif";
     int height = 11;
     bool bold = false;

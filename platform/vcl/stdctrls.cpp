@@ -37,7 +37,7 @@ void TLabel::AdjustBounds() {
     if (!autoSize_ || !Handle()) return;
     const WindowDC dc(Handle());
     TCanvas canvas(dc.get());
-    canvas.SetFont(GdiFont(), FontSpecOf().color);
+    canvas.SetFont(GdiFont(), FontDefOf().color);
     const std::string text = Caption();
     RECT size{};
     if (text.empty())

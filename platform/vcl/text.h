@@ -8,9 +8,6 @@
 
 namespace vcl {
 
-std::wstring Widen(std::string_view cp1250);
-std::string Narrow(std::wstring_view text);
-
 // The window's text as Windows-1250.
 std::string GetText(HWND window);
 void SetText(HWND window, std::string_view cp1250);

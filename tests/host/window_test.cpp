@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host_folder.h"
-#include "rtl/codepage.h"
+#include "test_gui.h"
 #include "virtual_card.h"
 
 namespace {
@@ -18,23 +18,7 @@ namespace {
 constexpr int32_t kCard = 4004;
 constexpr DWORD kPatienceMs = 30000;
 
-std::wstring Wide(const char *utf8) {
-    const std::u16string text = rtl::Cp1250ToUtf16(rtl::Utf8ToCp1250(utf8));
-    return std::wstring(text.begin(), text.end());
-}
-
-std::string Utf8(const std::wstring &text) {
-    return rtl::Cp1250ToUtf8(rtl::Utf16ToCp1250(std::u16string(text.begin(), text.end())));
-}
-
-// The text of a window of the host's process, and a new one for it.
-std::wstring TextOf(HWND window) {
-    wchar_t text[8192] = L"";
-    DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
-    return text;
-}
-
+// A new text for a window of the host's process.
 void SetText(HWND window, const wchar_t *text) {
     ASSERT_NE(window, nullptr);
     DWORD_PTR result = 0;
@@ -81,13 +65,6 @@ std::vector<HWND> Children(HWND parent) {
     return children;
 }
 
-HWND ChildWithText(HWND parent, const std::wstring &text) {
-    for (HWND child : Children(parent)) {
-        if (TextOf(child) == text) return child;
-    }
-    return nullptr;
-}
-
 RECT BoundsOf(HWND window) {
     RECT bounds{};
     GetWindowRect(window, &bounds);
@@ -103,7 +80,7 @@ bool IsEdit(HWND window) {
 // The edit field that a label names: the nearest one to its right on its
 // line, or, with `below`, the one right under it.
 HWND FieldOf(HWND parent, const std::wstring &label, bool below = false) {
-    HWND named = ChildWithText(parent, label);
+    HWND named = test_gui::FindChild(parent, label);
     if (named == nullptr) return nullptr;
     const RECT at = BoundsOf(named);
     HWND best = nullptr;
@@ -145,17 +122,17 @@ protected:
         EXPECT_EQ(exitCode, 0u);
     }
 
-    HWND Button(const wchar_t *caption) { return ChildWithText(window_, caption); }
+    HWND Button(const wchar_t *caption) { return test_gui::FindChild(window_, caption); }
 
     // Waits until the log holds the line; returns where it stands in the log.
     std::optional<size_t> WaitForLogLine(const std::wstring &line) {
         for (DWORD waited = 0; waited < kPatienceMs; waited += 100) {
-            const std::wstring log = L"\r\n" + TextOf(log_);
+            const std::wstring log = L"\r\n" + test_gui::Text(log_);
             const size_t at = log.find(L"\r\n" + line + L"\r\n");
             if (at != std::wstring::npos) return at;
             Sleep(100);
         }
-        ADD_FAILURE() << "the log does not show: " << Utf8(line) << "\nit shows:\n" << Utf8(TextOf(log_));
+        ADD_FAILURE() << "the log does not show: " << test_gui::Utf8(line) << "\nit shows:\n" << test_gui::Utf8(test_gui::Text(log_));
         return std::nullopt;
     }
 
@@ -170,12 +147,12 @@ protected:
 };
 
 TEST_F(HostWindowTest, ShowsTheCardAndItsRowAndRefusesBadInput) {
-    const std::wstring cardView = TextOf(FieldOf(window_, L"Virtual card", true));
+    const std::wstring cardView = test_gui::Text(FieldOf(window_, L"Virtual card", true));
     EXPECT_NE(cardView.find(L"card=4004\r\nfrom=01.02.2024\r\nto=31.01.2025\r\ntokens=12"), std::wstring::npos);
-    const std::wstring rowView = TextOf(FieldOf(window_, L"NCARD row", true));
-    EXPECT_NE(rowView.find(L"STEVILO_ZETONOV=12\r\nID_PLOVILA=100\r\nID_LASTNIKA=200\r\n" + Wide("IME_PRIIMEK='Marko Kovač'")),
+    const std::wstring rowView = test_gui::Text(FieldOf(window_, L"NCARD row", true));
+    EXPECT_NE(rowView.find(L"STEVILO_ZETONOV=12\r\nID_PLOVILA=100\r\nID_LASTNIKA=200\r\n" + test_gui::Wide("IME_PRIIMEK='Marko Kovač'")),
               std::wstring::npos);
-    EXPECT_EQ(TextOf(FieldOf(window_, L"Card no.")), L"4004");  // filled from the card
+    EXPECT_EQ(test_gui::Text(FieldOf(window_, L"Card no.")), L"4004");  // filled from the card
 
     SetText(FieldOf(window_, L"Vessel no."), L"12a");
     Click(Button(L"Register tokens"));
@@ -200,7 +177,7 @@ TEST_F(HostWindowTest, StaysUsableWhileACardCallWaitsForItsTools) {
 
     HWND state = WaitForTopLevel(host_->Id(), L"STANJE NA KARTICI 4004");
     ASSERT_NE(state, nullptr) << "no card state window";
-    HWND close = ChildWithText(state, L"ZAPRI");
+    HWND close = test_gui::FindChild(state, L"ZAPRI");
     ASSERT_NE(close, nullptr);
     PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     PostMessageW(close, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
