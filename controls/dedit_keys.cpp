@@ -1,9 +1,12 @@
 #include "controls/dedit_keys.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "rtl/dateparse.h"
 #include "rtl/errors.h"
 #include "rtl/format.h"
+#include "rtl/strtoint.h"
 
 namespace dedit {
 namespace {
@@ -187,4 +190,21 @@ Edit KeyPress(const EditState &state, char key, const Field &field) {
     if (key >= '0' && key <= '9') return Digit(state, key, field);
     return {};
 }
+
+std::optional<std::string> ShortDateText(rtl::TDateTime from, int days, const rtl::FormatSettings &settings) {
+    const rtl::TDateTime value = from + days;
+    if (!std::isfinite(value) || !rtl::IsInDateRange(rtl::DateOf(value))) return std::nullopt;
+    return rtl::DateToStr(value, settings);
+}
+
+std::optional<std::string> AddDays(const std::string &text, const std::string &count, bool fourDigitYears,
+                                   const rtl::FormatSettings &settings) {
+    const std::optional<rtl::TDateTime> date = rtl::TryStrToDate(text, settings);
+    const std::optional<int32_t> days = rtl::StrToIntDecimal(count);
+    if (!date || !days) return std::nullopt;
+    const rtl::TDateTime value = *date + *days;
+    if (!rtl::IsInDateRange(value)) return std::nullopt;
+    return rtl::FormatDateTime(fourDigitYears ? "dd/mm/yyyy" : "dd/mm/yy", value, settings);
+}
+
 }  // namespace dedit

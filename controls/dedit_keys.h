@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "rtl/datetime.h"
+#include "rtl/settings.h"
+
 namespace dedit {
 
 // Windows virtual-key codes of the keys that KeyDown acts on.
@@ -83,5 +86,25 @@ Edit KeyDown(const EditState &state, uint16_t key, bool shiftCtrlOrAlt, const Fi
 // Escape brings back field.oldText. A full stop on a day or month that holds
 // characters other than digits and blanks raises rtl::EConvertError.
 Edit KeyPress(const EditState &state, char key, const Field &field);
+
+// The text that the control re-renders (ReformatText) for a key that puts in a
+// date: from + days in the settings' short date format, without the time of
+// day. None when that day lies outside the years 1 to 9999: the text and
+// DateValue then stay as they were.
+std::optional<std::string> ShortDateText(rtl::TDateTime from, int days, const rtl::FormatSettings &settings);
+
+// Keypad asterisk, once the user confirmed `count`: the control's text parsed
+// under the settings, plus count (a signed 32-bit decimal integer) days, in the
+// control's own form ("dd", separator, "mm", separator, "yyyy" or "yy"). None
+// when either does not convert or the result lies outside the years 1 to 9999:
+// the control then shows kDayCountError and keeps its text.
+std::optional<std::string> AddDays(const std::string &text, const std::string &count, bool fourDigitYears,
+                                   const rtl::FormatSettings &settings);
+
+// The day-count dialog and its error box.
+inline constexpr char kAddDaysCaption[] = "Izra\xE8un datuma...";
+inline constexpr char kAddDaysPrompt[] = "\x8At. dni:";
+inline constexpr char kDayCountError[] =
+    "Vpisati morate \x9Atevilo dni (pozitivno ali negativno celo \x9Atevilo)!";
 
 }  // namespace dedit

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../rtl/settings_fixture.h"
+#include "rtl/codepage.h"
+#include "rtl/datetime.h"
 #include "rtl/errors.h"
 
 namespace {
@@ -305,6 +309,81 @@ TEST(DeditKeyPress, OtherCharactersGetNoAction) {
     const EditState state = State({"12.05.2024", 3, 5});
     for (char key : {'+', '-', '*', 'd', ' ', '/', '\r'})
         EXPECT_TRUE(ChangesNothing(dedit::KeyPress(state, key, FieldFor(state)))) << int(key);
+}
+
+// Dates with the separator '.' and the day first, as the control expects them.
+const rtl::FormatSettings kFourDigit = rtl_test::Settings("dd/mm/yyyy", '.');
+
+TEST(DeditPutDate, ShortDateTextOfTheDayStepped) {
+    struct DateCase {
+        rtl::TDateTime from;
+        int days;
+        const char *text;
+    };
+    const rtl::TDateTime march5Evening = rtl::EncodeDate(2024, 3, 5) + 0.75;
+    const DateCase cases[] = {
+        {march5Evening, 0, "05.03.2024"},  // D and F12: the time of day dropped
+        {march5Evening, 1, "06.03.2024"},  // J
+        {march5Evening, -1, "04.03.2024"},  // V
+        {rtl::EncodeDate(2024, 2, 28), 1, "29.02.2024"},
+        {rtl::EncodeDate(2024, 2, 29), 1, "01.03.2024"},
+        {rtl::EncodeDate(2024, 1, 1), -1, "31.12.2023"},
+        {0, 1, "31.12.1899"},  // a blank field's DateValue
+        {0, -1, "29.12.1899"},
+        {rtl::EncodeDate(9999, 12, 30), 1, "31.12.9999"},
+        {rtl::EncodeDate(1, 1, 2), -1, "01.01.0001"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(dedit::ShortDateText(c.from, c.days, kFourDigit), c.text) << c.text;
+    EXPECT_EQ(dedit::ShortDateText(march5Evening, 0, rtl_test::Settings("d/ m/ yyyy", '.')), "5. 3. 2024");
+}
+
+TEST(DeditPutDate, AStepOutOfTheYears1To9999GivesNoText) {
+    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(9999, 12, 31), 1, kFourDigit), std::nullopt);
+    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(9999, 12, 31) + 0.5, 1, kFourDigit), std::nullopt);
+    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(1, 1, 1), -1, kFourDigit), std::nullopt);
+}
+
+TEST(DeditAddDays, TheTextPlusADayCountInTheControlsOwnForm) {
+    struct CountCase {
+        const char *text;
+        const char *count;
+        bool fourDigitYears;
+        std::optional<std::string> result;
+    };
+    const CountCase cases[] = {
+        {"28.02.2024", "2", true, "01.03.2024"},
+        {"28.02.2024", "-60", true, "30.12.2023"},
+        {"28.02.2024", "0", true, "28.02.2024"},
+        {"28.02.2024", "+2", true, "01.03.2024"},
+        {"28.02.24", "2", false, "01.03.24"},
+        {"28.02.24", "2", true, "01.03.2024"},
+        {"5.3.2024", "1", true, "06.03.2024"},
+        {"30.12.9999", "1", true, "31.12.9999"},
+        // The count is no signed 32-bit decimal integer.
+        {"28.02.2024", "abc", true, std::nullopt},
+        {"28.02.2024", "", true, std::nullopt},
+        {"28.02.2024", "2x", true, std::nullopt},
+        {"28.02.2024", "0x10", true, std::nullopt},
+        {"28.02.2024", "2147483648", true, std::nullopt},
+        // The text is no date.
+        {"  .  .    ", "2", true, std::nullopt},
+        {"31.02.2024", "2", true, std::nullopt},
+        // The result leaves the years 1 to 9999.
+        {"31.12.9999", "1", true, std::nullopt},
+        {"01.01.0001", "-1", true, std::nullopt},
+        {"28.02.2024", "2147483647", true, std::nullopt},
+        {"28.02.2024", "-2147483648", true, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dedit::AddDays(c.text, c.count, c.fourDigitYears, kFourDigit), c.result)
+            << c.text << " + " << c.count;
+}
+
+TEST(DeditAddDays, DialogTextsAreWindows1250) {
+    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kAddDaysCaption), "Izračun datuma...");
+    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kAddDaysPrompt), "Št. dni:");
+    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kDayCountError),
+              "Vpisati morate število dni (pozitivno ali negativno celo število)!");
 }
 
 }  // namespace
