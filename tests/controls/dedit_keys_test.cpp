@@ -26,13 +26,14 @@ std::string Blanks(std::string text) {
     return text;
 }
 
-// A field of the year type that the text's length shows (8: two-digit years),
-// with the maximum length the control keeps for it.
+// A text with the selection from s to e (e = s: the caret at s).
 struct Case {
     const char *text;
     int s, e;
 };
 
+// A field of the year type that the text's length shows (8: two-digit years),
+// with the maximum length the control keeps for it.
 EditState State(const Case &c) {
     const std::string text = Blanks(c.text);
     return EditState{text, c.s, c.e - c.s, text.size() == 8 ? 8 : 10};
