@@ -2,6 +2,8 @@
 // The application object (the host's executable, message processing, title,
 // help) and the screen object.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace vcl {
@@ -20,10 +22,17 @@ public:
     std::string Title() const;
     void SetTitle(std::string title);
 
-    // Help by context number through the help file; false when there is no
-    // help file or the help could not be shown.
+    // Help by context number: OnHelp first, when the program has set it;
+    // unless it has shown the help itself, through the help file. False when
+    // there is no help file or the help could not be shown.
     std::string HelpFile;
+    using HelpEvent = std::function<bool(int32_t context)>;  // true: the help is shown
+    HelpEvent OnHelp;
     bool HelpContext(int32_t context);
+
+    // Shows the error's text in a box captioned with the title; nothing
+    // passes on.
+    void ShowException(std::exception_ptr error) noexcept;
 
 private:
     std::string title_;

@@ -32,6 +32,8 @@ struct ControlClass {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+// poScreenCenter: centred on the primary display when shown.
+enum class TPosition { poDesigned, poScreenCenter };
 
 using TBorderIcons = unsigned;
 constexpr TBorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4;

@@ -56,4 +56,6 @@ TImage::TImage(TForm &form, const ParentLook &parent, const ControlDef &def)
 
 void TImage::SetIcon(HICON icon) { SendMessageW(Handle(), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0); }
 
+void TImage::SetSystemIcon(uint16_t identifier) { SetIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(identifier))); }
+
 }  // namespace vcl

@@ -1,5 +1,7 @@
 #pragma once
 // Panels and images.
+#include <cstdint>
+
 #include "vcl/controls.h"
 
 namespace vcl {
@@ -26,6 +28,8 @@ public:
     TImage(TForm &form, const ParentLook &parent, const ControlDef &def);
 
     void SetIcon(HICON icon);
+    // One of the system's stock icons (IDI_HAND, ...), loaded by its identifier.
+    void SetSystemIcon(uint16_t identifier);
 };
 
 }  // namespace vcl

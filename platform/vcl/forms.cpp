@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "rtl/codepage.h"
+#include "vcl/accel.h"
+#include "vcl/application.h"
 #include "vcl/canvas.h"
 #include "vcl/stdctrls.h"
 #include "vcl/text.h"
@@ -134,6 +136,10 @@ const Font &TForm::FontFor(const FontDef &wanted) {
 }
 
 void TForm::MessageFailed(std::exception_ptr error) noexcept {
+    if (ShowsHandlerErrors) {
+        Application().ShowException(error);
+        return;
+    }
     // Within the modal state ShowModal raises it; elsewhere no caller waits for it.
     if (modal_ && !handlerError_) handlerError_ = error;
 }
@@ -178,7 +184,28 @@ TButton *TForm::ButtonWith(bool (TButton::*flag)() const) const {
     return nullptr;
 }
 
+bool TForm::ClickAccelerator(wchar_t character) {
+    for (const auto &control : controls_) {
+        auto *button = dynamic_cast<TButton *>(control.get());
+        if (!button || !IsWindowVisible(button->Handle()) || !IsWindowEnabled(button->Handle())) continue;
+        if (!IsAccel(character, button->Caption())) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+void TForm::PlaceOnShow() {
+    if (Position != TPosition::poScreenCenter) return;
+    RECT bounds{};
+    GetWindowRect(Handle(), &bounds);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    SetWindowPos(Handle(), nullptr, (Screen().Width() - width) / 2, (Screen().Height() - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool TForm::HandleKey(MSG &message) {
+    if (message.message == WM_SYSCHAR) return ClickAccelerator(static_cast<wchar_t>(message.wParam));
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     uint16_t key = static_cast<uint16_t>(message.wParam);
     const TShiftState shift = ShiftStateOf(message);
@@ -208,7 +235,8 @@ bool TForm::HandleKey(MSG &message) {
 }
 
 bool IsFormMessage(MSG &message) {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !message.hwnd) return false;
+    const UINT kind = message.message;
+    if ((kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN && kind != WM_SYSCHAR) || !message.hwnd) return false;
     auto *form = dynamic_cast<TForm *>(TargetOf(GetAncestor(message.hwnd, GA_ROOT)));
     return form && form->HandleKey(message);
 }

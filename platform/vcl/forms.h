@@ -41,6 +41,14 @@ public:
 
     bool KeyPreview;
     KeyEvent OnKeyDown;
+    TPosition Position = TPosition::poDesigned;
+    // The help topic of the form (vcl/application.h, HelpContext).
+    int32_t HelpContext = 0;
+    // An error raised in a handler while the form is shown modally: when
+    // false it ends the modal state and ShowModal raises it; when true the
+    // application shows it (TApplication::ShowException) and the form stays
+    // open.
+    bool ShowsHandlerErrors = false;
 
     // Setting a result other than mrNone ends the modal state.
     int ModalResult() const { return modalResult_; }
@@ -68,8 +76,9 @@ public:
     TControl *ControlOf(HWND window) const;
     // Hands WM_COMMAND and WM_NOTIFY about a control to it.
     bool DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
-    // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape.
-    // True when the message has been handled.
+    // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape,
+    // and Alt with a button's accelerator, which clicks it. True when the
+    // message has been handled.
     bool HandleKey(MSG &message);
 
     const Font &FontFor(const FontDef &wanted);
@@ -84,6 +93,9 @@ private:
     TControl *FocusedControl() const;
     // The first enabled button for which flag holds (the default or the cancel button).
     TButton *ButtonWith(bool (TButton::*flag)() const) const;
+    // Clicks the first enabled, visible button whose accelerator the character is.
+    bool ClickAccelerator(wchar_t character);
+    void PlaceOnShow();
     void SelectNext(bool forward);
     void FocusFirst();
     void PaintBackground(HDC dc);

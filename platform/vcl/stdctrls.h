@@ -6,11 +6,15 @@ namespace vcl {
 
 // Text on its parent's colour. Without a stored size it takes the size of
 // its text and follows every change of it; with one it clips the text.
-// An ampersand underlines the next character ("&&" shows one).
+// An ampersand underlines the next character ("&&" shows one). With
+// WordWrap the text breaks into lines at word boundaries to fit the width.
 class TLabel : public TCustomControl {
 public:
     static const ControlClass Class;
     TLabel(TForm &form, const ParentLook &parent, const ControlDef &def);
+
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
 
 protected:
     void Paint(TCanvas &canvas, const RECT &client) override;
@@ -22,6 +26,7 @@ private:
     void AdjustBounds();
 
     bool autoSize_;
+    bool wordWrap_ = false;
     TAlignment alignment_;
 };
 
