@@ -10,6 +10,12 @@
 
 namespace vcl {
 
+TApplication::~TApplication() {
+    while (!forms_.empty()) delete forms_.back();  // each destructor takes itself off the list
+}
+
+void TApplication::Disown(TForm *form) noexcept { std::erase(forms_, form); }
+
 std::string TApplication::ExeName() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

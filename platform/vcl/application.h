@@ -5,11 +5,20 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
+class TForm;
+
 class TApplication {
 public:
+    TApplication() = default;
+    // Frees the forms it still owns.
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
     // The full path of the host's executable (Windows-1250).
     std::string ExeName() const;
 
@@ -35,6 +44,13 @@ public:
     void ShowException(std::exception_ptr error) noexcept;
 
 private:
+    friend class TForm;
+    // A form created with the application as its owner comes (its
+    // constructor) and goes (its destructor).
+    void Adopt(TForm *form) { forms_.push_back(form); }
+    void Disown(TForm *form) noexcept;
+
+    std::vector<TForm *> forms_;
     std::string title_;
     bool titleSet_ = false;
 };

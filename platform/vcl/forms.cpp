@@ -7,6 +7,7 @@
 #include "vcl/accel.h"
 #include "vcl/application.h"
 #include "vcl/canvas.h"
+#include "vcl/frame.h"
 #include "vcl/stdctrls.h"
 #include "vcl/text.h"
 
@@ -14,22 +15,6 @@ namespace vcl {
 namespace {
 
 constexpr UINT kReleaseMessage = WM_USER + 1;
-
-DWORD FrameStyle(TBorderStyle border, TBorderIcons icons) {
-    DWORD style = WS_CLIPCHILDREN;
-    switch (border) {
-        case TBorderStyle::bsNone: return style | WS_POPUP;
-        case TBorderStyle::bsSingle: style |= WS_OVERLAPPED | WS_CAPTION; break;
-        case TBorderStyle::bsSizeable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
-        case TBorderStyle::bsDialog: style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME; break;
-    }
-    if (icons & biSystemMenu) style |= WS_SYSMENU;
-    if (border != TBorderStyle::bsDialog) {
-        if (icons & biMinimize) style |= WS_MINIMIZEBOX;
-        if (icons & biMaximize) style |= WS_MAXIMIZEBOX;
-    }
-    return style;
-}
 
 template <class Event>
 Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name, const std::string &form) {
@@ -52,13 +37,18 @@ TShiftState ShiftStateOf(const MSG &message) {
 }  // namespace
 
 TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
-    : KeyPreview(def.keyPreview), name_(def.name ? def.name : ""), color_(def.color), font_(def.font) {
+    : KeyPreview(def.keyPreview),
+      name_(def.name ? def.name : ""),
+      color_(def.color),
+      font_(def.font),
+      borderStyle_(def.borderStyle),
+      borderIcons_(def.borderIcons) {
     WindowParams params;
     const std::wstring className = rtl::Cp1250ToWide(def.className);
     params.className = className.c_str();
     params.text = rtl::Cp1250ToWide(def.caption ? def.caption : "");
     params.style = FrameStyle(def.borderStyle, def.borderIcons);
-    params.exStyle = def.borderStyle == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+    params.exStyle = FrameExStyle(def.borderStyle);
     params.bounds = {def.left, def.top, def.left + def.width, def.top + def.height};
     window_ = Window(params, this);
 
@@ -77,6 +67,7 @@ TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
 }
 
 TForm::~TForm() {
+    if (owner_) owner_->Disown(this);
     // The controls go first; meanwhile nothing reaches this half-destroyed form.
     window_.detach();
     controls_.clear();

@@ -21,6 +21,7 @@ namespace vcl {
 
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
 
+class TApplication;
 class TButton;
 
 class TForm : public MessageTarget {
@@ -29,6 +30,11 @@ public:
     // the form, and binds the handlers the definition names; a name without
     // a handler is an error. The window has no owner and stays hidden.
     explicit TForm(const FormDef &def, std::initializer_list<EventBinding> handlers = {});
+    // Created in code with the application object as its owner, which frees
+    // it at the latest when it goes itself: no controls, no caption, a
+    // sizeable frame with all border icons, the default font and colour,
+    // hidden. The window's class is the given one.
+    explicit TForm(TApplication &owner, const char *className = "TForm");
     virtual ~TForm();
     TForm(const TForm &) = delete;
     TForm &operator=(const TForm &) = delete;
@@ -38,6 +44,22 @@ public:
     std::string Caption() const;
     void SetCaption(std::string_view text);
     bool Visible() const;
+
+    // The outer place on the screen, frame and caption bar included (vcl/formbounds.cpp).
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetBounds(int left, int top, int width, int height);
+    // The client area's size; setting it sizes the frame around it.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
 
     bool KeyPreview;
     KeyEvent OnKeyDown;
@@ -108,6 +130,9 @@ private:
     std::string name_;
     TColor color_;
     FontDef font_;
+    TBorderStyle borderStyle_;
+    TBorderIcons borderIcons_;
+    TApplication *owner_ = nullptr;
     int lastControlId_ = 0;
     int modalResult_ = mrNone;
     bool modal_ = false;
