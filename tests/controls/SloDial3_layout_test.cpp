@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "SloDial3_cases.h"
 #include "controls/SloDial3Layout.h"
 #include "rtl/codepage.h"
 
@@ -126,21 +127,7 @@ TEST(SloDial3Layout, AnEmptySetStillHoldsTheButtonRow) {
 }
 
 TEST(SloDial3Layout, DefaultAndCancelButtons) {
-    const std::optional<TDialogButton> none;
-    const struct {
-        TDialogButtons set;
-        std::optional<TDialogButton> isDefault, isCancel;
-    } cases[] = {
-        {{dbOK}, dbOK, dbOK},
-        {{dbOK, dbCancel}, dbOK, dbCancel},
-        {{dbYes, dbNo}, dbYes, dbNo},
-        {{dbYes, dbNo, dbCancel}, dbYes, dbCancel},
-        {{dbRetry, dbCancel}, dbRetry, dbCancel},
-        {{dbAbort, dbRetry, dbIgnore}, dbRetry, none},
-        {{dbHelp}, none, none},
-        {{}, none, none},
-    };
-    for (const auto &c : cases) {
+    for (const DefaultAndCancelCase &c : kDefaultAndCancelCases) {
         SCOPED_TRACE(c.set.Word());
         EXPECT_EQ(DefaultButton(c.set), c.isDefault);
         EXPECT_EQ(CancelButton(c.set), c.isCancel);
