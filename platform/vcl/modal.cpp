@@ -89,8 +89,8 @@ int TForm::RunModalLoop() {
         try {
             handled = IsFormMessage(message);
         } catch (...) {
-            handlerError_ = std::current_exception();
-            break;
+            MessageFailed(std::current_exception());
+            handled = true;
         }
         if (!handled) {
             TranslateMessage(&message);
