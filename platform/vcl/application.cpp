@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "rtl/codepage.h"
-#include "vcl/dialogs.h"
 #include "vcl/forms.h"
 
 namespace vcl {
@@ -60,21 +59,6 @@ bool TApplication::HelpContext(int32_t context) {
     if (OnHelp && OnHelp(context)) return true;
     if (HelpFile.empty()) return false;
     return WinHelpW(GetActiveWindow(), rtl::Cp1250ToWide(HelpFile).c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != 0;
-}
-
-void TApplication::ShowException(std::exception_ptr error) noexcept {
-    try {
-        std::string text = "Neznana napaka";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            text = e.what();
-        } catch (...) {
-        }
-        ShowMessage(text);
-    } catch (...) {
-        // Nothing is left to tell it with.
-    }
 }
 
 TApplication &Application() {

@@ -2,7 +2,6 @@
 // The application object (the host's executable, message processing, title,
 // help) and the screen object.
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,10 +37,6 @@ public:
     using HelpEvent = std::function<bool(int32_t context)>;  // true: the help is shown
     HelpEvent OnHelp;
     bool HelpContext(int32_t context);
-
-    // Shows the error's text in a box captioned with the title; nothing
-    // passes on.
-    void ShowException(std::exception_ptr error) noexcept;
 
 private:
     friend class TForm;

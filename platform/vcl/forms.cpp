@@ -7,6 +7,7 @@
 #include "vcl/accel.h"
 #include "vcl/application.h"
 #include "vcl/canvas.h"
+#include "vcl/dialogs.h"
 #include "vcl/frame.h"
 #include "vcl/stdctrls.h"
 #include "vcl/text.h"
@@ -26,18 +27,11 @@ Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name,
     throw rtl::Exception("Okno " + form + " nima ustrezne metode " + name);
 }
 
-TShiftState ShiftStateOf(const MSG &message) {
-    TShiftState shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
-    if (message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0) shift |= ssAlt;
-    return shift;
-}
-
 }  // namespace
 
 TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
     : KeyPreview(def.keyPreview),
+      HandlerErrors(def.handlerErrors),
       name_(def.name ? def.name : ""),
       color_(def.color),
       font_(def.font),
@@ -54,15 +48,15 @@ TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
 
     if (def.onKeyDown) OnKeyDown = HandlerFor<KeyEvent>(handlers, def.onKeyDown, name_);
     for (const ControlDef &control : def.controls) {
-        ParentLook parent{Handle(), font_, color_};
+        ParentLook parent = Look();
         if (control.parent) {
             const TControl *owner = FindControl(control.parent);
             if (!owner) throw rtl::Exception("Okno " + name_ + " nima kontrole " + control.parent);
             parent = owner->Look();
         }
-        std::unique_ptr<TControl> built = control.type->create(*this, parent, control);
-        if (control.onClick) built->OnClick = HandlerFor<NotifyEvent>(handlers, control.onClick, name_);
-        controls_.push_back(std::move(built));
+        TControl &built = control.type->create(*this, parent, control);
+        if (control.onClick) built.OnClick = HandlerFor<NotifyEvent>(handlers, control.onClick, name_);
+        for (const PropertyDef &property : control.properties) built.SetProperty(property);
     }
 }
 
@@ -70,7 +64,32 @@ TForm::~TForm() {
     if (owner_) owner_->Disown(this);
     // The controls go first; meanwhile nothing reaches this half-destroyed form.
     window_.detach();
-    controls_.clear();
+    controls_.FreeAll();
+}
+
+void TForm::OwnedControls::FreeAll() noexcept {
+    while (!list.empty()) delete list.back();  // each destructor takes itself off the list
+}
+
+void TForm::Adopt(TControl *control) { controls_.list.push_back(control); }
+
+void TForm::Disown(TControl *control) noexcept {
+    std::erase(controls_.list, control);
+    if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+int TForm::NextTabOrder() const {
+    int next = 0;
+    for (const TControl *control : controls_.list) next = std::max(next, control->TabOrder() + 1);
+    return next;
+}
+
+void TForm::ActiveControlChanged(TControl *next) {
+    TControl *const previous = activeControl_;
+    if (next == previous) return;
+    activeControl_ = next;
+    if (previous) previous->Exit();
+    if (next && activeControl_ == next) next->Enter();
 }
 
 std::string TForm::Caption() const { return GetText(Handle()); }
@@ -85,15 +104,15 @@ void TForm::Release() noexcept {
 }
 
 TControl *TForm::FindControl(std::string_view name) const {
-    for (const auto &control : controls_)
-        if (control->Name() == name) return control.get();
+    for (TControl *control : controls_.list)
+        if (control->Name() == name) return control;
     return nullptr;
 }
 
 TControl *TForm::ControlOf(HWND window) const {
     if (!window) return nullptr;
-    for (const auto &control : controls_)
-        if (control->Handle() == window) return control.get();
+    for (TControl *control : controls_.list)
+        if (control->Handle() == window) return control;
     return nullptr;
 }
 
@@ -127,8 +146,8 @@ const Font &TForm::FontFor(const FontDef &wanted) {
 }
 
 void TForm::MessageFailed(std::exception_ptr error) noexcept {
-    if (ShowsHandlerErrors) {
-        Application().ShowException(error);
+    if (HandlerErrors == THandlerErrors::Show) {
+        ShowException(error);
         return;
     }
     // Within the modal state ShowModal raises it; elsewhere no caller waits for it.
@@ -137,8 +156,8 @@ void TForm::MessageFailed(std::exception_ptr error) noexcept {
 
 std::vector<TControl *> TForm::TabList() const {
     std::vector<TControl *> list;
-    for (const auto &control : controls_)
-        if (control->CanFocus()) list.push_back(control.get());
+    for (TControl *control : controls_.list)
+        if (control->CanFocus()) list.push_back(control);
     std::stable_sort(list.begin(), list.end(),
                      [](const TControl *a, const TControl *b) { return a->TabOrder() < b->TabOrder(); });
     return list;
@@ -168,16 +187,16 @@ void TForm::FocusFirst() {
 }
 
 TButton *TForm::ButtonWith(bool (TButton::*flag)() const) const {
-    for (const auto &control : controls_) {
-        auto *button = dynamic_cast<TButton *>(control.get());
+    for (TControl *control : controls_.list) {
+        auto *button = dynamic_cast<TButton *>(control);
         if (button && (button->*flag)() && IsWindowEnabled(button->Handle())) return button;
     }
     return nullptr;
 }
 
 bool TForm::ClickAccelerator(wchar_t character) {
-    for (const auto &control : controls_) {
-        auto *button = dynamic_cast<TButton *>(control.get());
+    for (TControl *control : controls_.list) {
+        auto *button = dynamic_cast<TButton *>(control);
         if (!button || !IsWindowVisible(button->Handle()) || !IsWindowEnabled(button->Handle())) continue;
         if (!IsAccel(character, button->Caption())) continue;
         button->Click();
@@ -199,7 +218,7 @@ bool TForm::HandleKey(MSG &message) {
     if (message.message == WM_SYSCHAR) return ClickAccelerator(static_cast<wchar_t>(message.wParam));
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     uint16_t key = static_cast<uint16_t>(message.wParam);
-    const TShiftState shift = ShiftStateOf(message);
+    const TShiftState shift = ShiftStateOf(message.message);
     if (KeyPreview && OnKeyDown) {
         OnKeyDown(key, shift);
         if (key == 0) return true;
@@ -278,7 +297,7 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         case WM_NCDESTROY:
             window_.forget();
-            for (const auto &control : controls_) control->WindowDestroyed();
+            for (TControl *control : controls_.list) control->WindowDestroyed();
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // Forms: top-level windows built from their stored definitions, shown
-// modally, released by a deferred free.
+// modally, released by a deferred free. A form owns its controls, those of
+// its definition and those created in code with the form as their owner.
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -66,11 +67,9 @@ public:
     TPosition Position = TPosition::poDesigned;
     // The help topic of the form (vcl/application.h, HelpContext).
     int32_t HelpContext = 0;
-    // An error raised in a handler while the form is shown modally: when
-    // false it ends the modal state and ShowModal raises it; when true the
-    // application shows it (TApplication::ShowException) and the form stays
-    // open.
-    bool ShowsHandlerErrors = false;
+    // What becomes of an error raised in a handler of the form or of its
+    // controls; at first as the definition says.
+    THandlerErrors HandlerErrors;
 
     // Setting a result other than mrNone ends the modal state.
     int ModalResult() const { return modalResult_; }
@@ -81,7 +80,8 @@ public:
     // disabled meanwhile. Then the form hides and the result is returned;
     // mrCancel when the modal state ended any other way (a quit message,
     // which is posted again, or the window destroyed). An error raised in a
-    // handler ends the modal state and is raised here.
+    // handler ends the modal state and is raised here, unless HandlerErrors
+    // says to show it.
     int ShowModal();
 
     // Deferred free: the window and this object are destroyed when the
@@ -96,6 +96,16 @@ public:
 
     // The control whose window this is, or null.
     TControl *ControlOf(HWND window) const;
+
+    // The control the form's focus is in, as its controls report it; null
+    // when none (or one that does not report it).
+    TControl *ActiveControl() const { return activeControl_; }
+    // The active control changes: the last one exits, then the next one
+    // enters. Unchanged, nothing happens.
+    void ActiveControlChanged(TControl *next);
+    // What a control placed on the form takes over.
+    ParentLook Look() const { return {Handle(), font_, color_}; }
+
     // Hands WM_COMMAND and WM_NOTIFY about a control to it.
     bool DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
     // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape,
@@ -105,12 +115,31 @@ public:
 
     const Font &FontFor(const FontDef &wanted);
     int NextControlId() { return ++lastControlId_; }
+    // Ends the modal state with the error or shows it (HandlerErrors).
     void MessageFailed(std::exception_ptr error) noexcept override;
 
 protected:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    friend class TControl;
+    // A control comes into the form's ownership (its constructor) and
+    // leaves it (its destructor).
+    void Adopt(TControl *control);
+    void Disown(TControl *control) noexcept;
+    // After the last place of the tab order.
+    int NextTabOrder() const;
+
+    // Frees the controls it holds, the last created first.
+    struct OwnedControls {
+        std::vector<TControl *> list;
+        OwnedControls() = default;
+        OwnedControls(const OwnedControls &) = delete;
+        OwnedControls &operator=(const OwnedControls &) = delete;
+        ~OwnedControls() { FreeAll(); }
+        void FreeAll() noexcept;
+    };
+
     std::vector<TControl *> TabList() const;
     TControl *FocusedControl() const;
     // The first enabled button for which flag holds (the default or the cancel button).
@@ -126,7 +155,8 @@ private:
     std::vector<std::unique_ptr<Font>> fonts_;
     std::vector<FontDef> fontDefs_;
     Window window_;
-    std::vector<std::unique_ptr<TControl>> controls_;
+    TControl *activeControl_ = nullptr;
+    OwnedControls controls_;
     std::string name_;
     TColor color_;
     FontDef font_;

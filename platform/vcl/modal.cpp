@@ -90,8 +90,8 @@ int TForm::RunModalLoop() {
         try {
             handled = IsFormMessage(message);
         } catch (...) {
-            handled = true;
             MessageFailed(std::current_exception());
+            handled = true;
         }
         if (!handled) {
             TranslateMessage(&message);
