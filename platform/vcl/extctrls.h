@@ -26,6 +26,8 @@ class TImage : public TControl {
 public:
     static const ControlClass Class;
     TImage(TForm &form, const ParentLook &parent, const ControlDef &def);
+    // Created in code: on its owner, 105 x 105, not in the tab order.
+    explicit TImage(TForm &owner);
 
     void SetIcon(HICON icon);
     // One of the system's stock icons (IDI_HAND, ...), loaded by its identifier.

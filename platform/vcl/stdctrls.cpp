@@ -16,6 +16,13 @@ TLabel::TLabel(TForm &form, const ParentLook &parent, const ControlDef &def)
     AdjustBounds();
 }
 
+TLabel::TLabel(TForm &owner)
+    : TCustomControl(owner, owner.Look().color), autoSize_(true), alignment_(TAlignment::taLeftJustify) {
+    CreateControlWindow(L"TLabel", 0, 0, {0, 0}, this);
+    SetTabOrder(-1);
+    AdjustBounds();
+}
+
 void TLabel::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
     wordWrap_ = wrap;
@@ -74,6 +81,15 @@ TButton::TButton(TForm &form, const ParentLook &parent, const ControlDef &def)
       cancel_(def.isCancel),
       modalResult_(def.modalResult) {
     CreateControlWindow(def, L"BUTTON", default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 0, {75, 25});
+}
+
+TButton::TButton(TForm &owner) : TControl(owner, clBtnFace) {
+    CreateControlWindow(L"BUTTON", BS_PUSHBUTTON, 0, {75, 25});
+}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    SendMessageW(Handle(), BM_SETSTYLE, default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::Click() {
