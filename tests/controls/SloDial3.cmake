@@ -10,7 +10,7 @@ if(WIN32)
     LIBS pelvanto_controls test_gui test_gui_own_desktop
     LABELS gui)
   add_test(NAME SloDial3_windows_test_sl_SI COMMAND SloDial3_windows_test
-    --gtest_filter=*SlovenianCaptions*:*InputDialogHasItsParts*:*ErrorBoxOfOneLine*)
+    --gtest_filter=*SlovenianCaptions*:*TheInputDialogGivesTheValueOnlyOnOk*:*AltWith*)
   set_tests_properties(SloDial3_windows_test_sl_SI PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
     "LC_ALL=sl_SI.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/sl_SI")
 endif()

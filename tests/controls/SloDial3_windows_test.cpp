@@ -13,6 +13,7 @@
 #include "rtl/errors.h"
 #include "test_gui.h"
 #include "vcl/application.h"
+#include "vcl/live.h"
 
 inline bool operator==(const RECT &a, const RECT &b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -215,6 +216,23 @@ TEST_F(SloDial3Test, TheErrorBoxClosesOnEnterEscapeAndAClick) {
         SCOPED_TRACE(c.how);
         EXPECT_EQ(ShowWithUser("Napa\xE8" "en datum", dtError, {dbOK}, c.close), 1);
     }
+}
+
+TEST_F(SloDial3Test, EachCallFreesItsDialogBeforeItReturns) {
+    const vcl::LiveCountsSnapshot before = vcl::LiveCounts();
+    const DWORD thread = GetCurrentThreadId();
+    const int windowsBefore = test_gui::CountWindows(thread);
+    int windowsWhileShown = 0;
+    EXPECT_EQ(ShowWithUser("Enkrat", dtWarning, {dbOK, dbCancel}, [&](User &u, HWND) {
+                  windowsWhileShown = test_gui::CountWindows(thread);
+                  u.KeyToFocus(VK_ESCAPE);
+              }),
+              2);
+    std::string value = "x";
+    EXPECT_TRUE(QueryWithUser(value, [](User &u, HWND) { u.KeyToFocus(VK_RETURN); }));
+    EXPECT_GT(windowsWhileShown, windowsBefore);
+    EXPECT_EQ(test_gui::CountWindows(thread), windowsBefore);
+    EXPECT_EQ(vcl::LiveCounts(), before);
 }
 
 TEST_F(SloDial3Test, ACustomDialogTakesTheApplicationsTitleAndHasNoIcon) {
