@@ -9,6 +9,12 @@
 
 namespace vcl {
 
+TApplication::~TApplication() {
+    while (!forms_.empty()) delete forms_.back();  // each destructor takes itself off the list
+}
+
+void TApplication::Disown(TForm *form) noexcept { std::erase(forms_, form); }
+
 std::string TApplication::ExeName() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -50,6 +56,7 @@ void TApplication::SetTitle(std::string title) {
 }
 
 bool TApplication::HelpContext(int32_t context) {
+    if (OnHelp && OnHelp(context)) return true;
     if (HelpFile.empty()) return false;
     return WinHelpW(GetActiveWindow(), rtl::Cp1250ToWide(HelpFile).c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context)) != 0;
 }

@@ -2,12 +2,22 @@
 // The application object (the host's executable, message processing, title,
 // help) and the screen object.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
+class TForm;
+
 class TApplication {
 public:
+    TApplication() = default;
+    // Frees the forms it still owns.
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
     // The full path of the host's executable (Windows-1250).
     std::string ExeName() const;
 
@@ -20,12 +30,22 @@ public:
     std::string Title() const;
     void SetTitle(std::string title);
 
-    // Help by context number through the help file; false when there is no
-    // help file or the help could not be shown.
+    // Help by context number: OnHelp first, when the program has set it;
+    // unless it has shown the help itself, through the help file. False when
+    // there is no help file or the help could not be shown.
     std::string HelpFile;
+    using HelpEvent = std::function<bool(int32_t context)>;  // true: the help is shown
+    HelpEvent OnHelp;
     bool HelpContext(int32_t context);
 
 private:
+    friend class TForm;
+    // A form created with the application as its owner comes (its
+    // constructor) and goes (its destructor).
+    void Adopt(TForm *form) { forms_.push_back(form); }
+    void Disown(TForm *form) noexcept;
+
+    std::vector<TForm *> forms_;
     std::string title_;
     bool titleSet_ = false;
 };

@@ -4,7 +4,6 @@
 // pixels at 96 pixels per inch; texts are Windows-1250.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -25,13 +24,23 @@ struct ParentLook {
 };
 
 // A control class as definitions name it: its name and how it is built.
+// The new control belongs to the form, which frees it.
 struct ControlClass {
     const char *name;
-    std::unique_ptr<TControl> (*create)(TForm &form, const ParentLook &parent, const ControlDef &def);
+    TControl &(*create)(TForm &form, const ParentLook &parent, const ControlDef &def);
+};
+
+// A published property of a control's own class, stored with the control
+// and applied through its writer after the constructor, in stored order.
+struct PropertyDef {
+    const char *name;
+    std::variant<bool, int, double, const char *> value;
 };
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+// poScreenCenter: centred on the primary display when shown.
+enum class TPosition { poDesigned, poScreenCenter };
 
 using TBorderIcons = unsigned;
 constexpr TBorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4;
@@ -51,6 +60,13 @@ struct ControlDef {
     bool isCancel = false;   // a button that Escape presses
     int modalResult = 0;     // a button that sets the form's modal result
     const char *onClick = nullptr;  // the name of the form's handler
+    std::span<const PropertyDef> properties{};  // the class's own, in published order
+};
+
+// What becomes of an error raised in a handler of a form or its controls.
+enum class THandlerErrors {
+    EndModal,  // ends the modal state and is raised from ShowModal
+    Show,      // shown in the message box; message processing goes on
 };
 
 struct FormDef {
@@ -65,6 +81,7 @@ struct FormDef {
     bool keyPreview = false;  // the form sees every key before its controls
     const char *onKeyDown = nullptr;
     std::span<const ControlDef> controls{};
+    THandlerErrors handlerErrors = THandlerErrors::EndModal;
 };
 
 // Handlers of a form, bound to the names its definition gives.
@@ -74,6 +91,8 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;
 using NotifyEvent = std::function<void()>;
 // The key may be changed; set to 0 it reaches no control.
 using KeyEvent = std::function<void(uint16_t &key, TShiftState shift)>;
+// A typed character (Windows-1250); set to 0 it reaches no control.
+using KeyPressEvent = std::function<void(char &key)>;
 
 struct EventBinding {
     const char *name;

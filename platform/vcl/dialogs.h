@@ -1,5 +1,6 @@
 #pragma once
 // The standard message box.
+#include <exception>
 #include <string>
 
 namespace vcl {
@@ -8,5 +9,8 @@ namespace vcl {
 // with the application's title; the thread's other windows are disabled
 // until the user closes it.
 void ShowMessage(const std::string &text);
+
+// Shows the text of an error that a handler raised in the same box.
+void ShowException(std::exception_ptr error) noexcept;
 
 }  // namespace vcl

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "vcl/forms.h"
+
 namespace vcl {
 
 const ControlClass TPanel::Class{"TPanel", &MakeControl<TPanel>};
@@ -54,6 +56,13 @@ TImage::TImage(TForm &form, const ParentLook &parent, const ControlDef &def)
     CreateControlWindow(def, L"STATIC", SS_ICON | SS_CENTERIMAGE, 0, {105, 105});
 }
 
+TImage::TImage(TForm &owner) : TControl(owner, owner.Look().color) {
+    CreateControlWindow(L"STATIC", SS_ICON | SS_CENTERIMAGE, 0, {105, 105});
+    SetTabOrder(-1);
+}
+
 void TImage::SetIcon(HICON icon) { SendMessageW(Handle(), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0); }
+
+void TImage::SetSystemIcon(uint16_t identifier) { SetIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(identifier))); }
 
 }  // namespace vcl

@@ -1,5 +1,7 @@
 #pragma once
 // Panels and images.
+#include <cstdint>
+
 #include "vcl/controls.h"
 
 namespace vcl {
@@ -24,8 +26,12 @@ class TImage : public TControl {
 public:
     static const ControlClass Class;
     TImage(TForm &form, const ParentLook &parent, const ControlDef &def);
+    // Created in code: on its owner, 105 x 105, not in the tab order.
+    explicit TImage(TForm &owner);
 
     void SetIcon(HICON icon);
+    // One of the system's stock icons (IDI_HAND, ...), loaded by its identifier.
+    void SetSystemIcon(uint16_t identifier);
 };
 
 }  // namespace vcl

@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "rtl/codepage.h"
+#include "vcl/accel.h"
+#include "vcl/application.h"
 #include "vcl/canvas.h"
+#include "vcl/dialogs.h"
+#include "vcl/frame.h"
 #include "vcl/stdctrls.h"
 #include "vcl/text.h"
 
@@ -12,22 +16,6 @@ namespace vcl {
 namespace {
 
 constexpr UINT kReleaseMessage = WM_USER + 1;
-
-DWORD FrameStyle(TBorderStyle border, TBorderIcons icons) {
-    DWORD style = WS_CLIPCHILDREN;
-    switch (border) {
-        case TBorderStyle::bsNone: return style | WS_POPUP;
-        case TBorderStyle::bsSingle: style |= WS_OVERLAPPED | WS_CAPTION; break;
-        case TBorderStyle::bsSizeable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
-        case TBorderStyle::bsDialog: style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME; break;
-    }
-    if (icons & biSystemMenu) style |= WS_SYSMENU;
-    if (border != TBorderStyle::bsDialog) {
-        if (icons & biMinimize) style |= WS_MINIMIZEBOX;
-        if (icons & biMaximize) style |= WS_MAXIMIZEBOX;
-    }
-    return style;
-}
 
 template <class Event>
 Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name, const std::string &form) {
@@ -39,45 +27,69 @@ Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name,
     throw rtl::Exception("Okno " + form + " nima ustrezne metode " + name);
 }
 
-TShiftState ShiftStateOf(const MSG &message) {
-    TShiftState shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
-    if (message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0) shift |= ssAlt;
-    return shift;
-}
-
 }  // namespace
 
 TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
-    : KeyPreview(def.keyPreview), name_(def.name ? def.name : ""), color_(def.color), font_(def.font) {
+    : KeyPreview(def.keyPreview),
+      HandlerErrors(def.handlerErrors),
+      name_(def.name ? def.name : ""),
+      color_(def.color),
+      font_(def.font),
+      borderStyle_(def.borderStyle),
+      borderIcons_(def.borderIcons) {
     WindowParams params;
     const std::wstring className = rtl::Cp1250ToWide(def.className);
     params.className = className.c_str();
     params.text = rtl::Cp1250ToWide(def.caption ? def.caption : "");
     params.style = FrameStyle(def.borderStyle, def.borderIcons);
-    params.exStyle = def.borderStyle == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+    params.exStyle = FrameExStyle(def.borderStyle);
     params.bounds = {def.left, def.top, def.left + def.width, def.top + def.height};
     window_ = Window(params, this);
 
     if (def.onKeyDown) OnKeyDown = HandlerFor<KeyEvent>(handlers, def.onKeyDown, name_);
     for (const ControlDef &control : def.controls) {
-        ParentLook parent{Handle(), font_, color_};
+        ParentLook parent = Look();
         if (control.parent) {
             const TControl *owner = FindControl(control.parent);
             if (!owner) throw rtl::Exception("Okno " + name_ + " nima kontrole " + control.parent);
             parent = owner->Look();
         }
-        std::unique_ptr<TControl> built = control.type->create(*this, parent, control);
-        if (control.onClick) built->OnClick = HandlerFor<NotifyEvent>(handlers, control.onClick, name_);
-        controls_.push_back(std::move(built));
+        TControl &built = control.type->create(*this, parent, control);
+        if (control.onClick) built.OnClick = HandlerFor<NotifyEvent>(handlers, control.onClick, name_);
+        for (const PropertyDef &property : control.properties) built.SetProperty(property);
     }
 }
 
 TForm::~TForm() {
+    if (owner_) owner_->Disown(this);
     // The controls go first; meanwhile nothing reaches this half-destroyed form.
     window_.detach();
-    controls_.clear();
+    controls_.FreeAll();
+}
+
+void TForm::OwnedControls::FreeAll() noexcept {
+    while (!list.empty()) delete list.back();  // each destructor takes itself off the list
+}
+
+void TForm::Adopt(TControl *control) { controls_.list.push_back(control); }
+
+void TForm::Disown(TControl *control) noexcept {
+    std::erase(controls_.list, control);
+    if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+int TForm::NextTabOrder() const {
+    int next = 0;
+    for (const TControl *control : controls_.list) next = std::max(next, control->TabOrder() + 1);
+    return next;
+}
+
+void TForm::ActiveControlChanged(TControl *next) {
+    TControl *const previous = activeControl_;
+    if (next == previous) return;
+    activeControl_ = next;
+    if (previous) previous->Exit();
+    if (next && activeControl_ == next) next->Enter();
 }
 
 std::string TForm::Caption() const { return GetText(Handle()); }
@@ -92,15 +104,15 @@ void TForm::Release() noexcept {
 }
 
 TControl *TForm::FindControl(std::string_view name) const {
-    for (const auto &control : controls_)
-        if (control->Name() == name) return control.get();
+    for (TControl *control : controls_.list)
+        if (control->Name() == name) return control;
     return nullptr;
 }
 
 TControl *TForm::ControlOf(HWND window) const {
     if (!window) return nullptr;
-    for (const auto &control : controls_)
-        if (control->Handle() == window) return control.get();
+    for (TControl *control : controls_.list)
+        if (control->Handle() == window) return control;
     return nullptr;
 }
 
@@ -134,14 +146,18 @@ const Font &TForm::FontFor(const FontDef &wanted) {
 }
 
 void TForm::MessageFailed(std::exception_ptr error) noexcept {
+    if (HandlerErrors == THandlerErrors::Show) {
+        ShowException(error);
+        return;
+    }
     // Within the modal state ShowModal raises it; elsewhere no caller waits for it.
     if (modal_ && !handlerError_) handlerError_ = error;
 }
 
 std::vector<TControl *> TForm::TabList() const {
     std::vector<TControl *> list;
-    for (const auto &control : controls_)
-        if (control->CanFocus()) list.push_back(control.get());
+    for (TControl *control : controls_.list)
+        if (control->CanFocus()) list.push_back(control);
     std::stable_sort(list.begin(), list.end(),
                      [](const TControl *a, const TControl *b) { return a->TabOrder() < b->TabOrder(); });
     return list;
@@ -171,17 +187,38 @@ void TForm::FocusFirst() {
 }
 
 TButton *TForm::ButtonWith(bool (TButton::*flag)() const) const {
-    for (const auto &control : controls_) {
-        auto *button = dynamic_cast<TButton *>(control.get());
+    for (TControl *control : controls_.list) {
+        auto *button = dynamic_cast<TButton *>(control);
         if (button && (button->*flag)() && IsWindowEnabled(button->Handle())) return button;
     }
     return nullptr;
 }
 
+bool TForm::ClickAccelerator(wchar_t character) {
+    for (TControl *control : controls_.list) {
+        auto *button = dynamic_cast<TButton *>(control);
+        if (!button || !IsWindowVisible(button->Handle()) || !IsWindowEnabled(button->Handle())) continue;
+        if (!IsAccel(character, button->Caption())) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+void TForm::PlaceOnShow() {
+    if (Position != TPosition::poScreenCenter) return;
+    RECT bounds{};
+    GetWindowRect(Handle(), &bounds);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    SetWindowPos(Handle(), nullptr, (Screen().Width() - width) / 2, (Screen().Height() - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool TForm::HandleKey(MSG &message) {
+    if (message.message == WM_SYSCHAR) return ClickAccelerator(static_cast<wchar_t>(message.wParam));
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     uint16_t key = static_cast<uint16_t>(message.wParam);
-    const TShiftState shift = ShiftStateOf(message);
+    const TShiftState shift = ShiftStateOf(message.message);
     if (KeyPreview && OnKeyDown) {
         OnKeyDown(key, shift);
         if (key == 0) return true;
@@ -208,7 +245,8 @@ bool TForm::HandleKey(MSG &message) {
 }
 
 bool IsFormMessage(MSG &message) {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !message.hwnd) return false;
+    const UINT kind = message.message;
+    if ((kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN && kind != WM_SYSCHAR) || !message.hwnd) return false;
     auto *form = dynamic_cast<TForm *>(TargetOf(GetAncestor(message.hwnd, GA_ROOT)));
     return form && form->HandleKey(message);
 }
@@ -259,7 +297,7 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         case WM_NCDESTROY:
             window_.forget();
-            for (const auto &control : controls_) control->WindowDestroyed();
+            for (TControl *control : controls_.list) control->WindowDestroyed();
             break;
         default:
             break;

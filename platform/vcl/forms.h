@@ -1,6 +1,7 @@
 #pragma once
 // Forms: top-level windows built from their stored definitions, shown
-// modally, released by a deferred free.
+// modally, released by a deferred free. A form owns its controls, those of
+// its definition and those created in code with the form as their owner.
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +22,7 @@ namespace vcl {
 
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
 
+class TApplication;
 class TButton;
 
 class TForm : public MessageTarget {
@@ -29,6 +31,11 @@ public:
     // the form, and binds the handlers the definition names; a name without
     // a handler is an error. The window has no owner and stays hidden.
     explicit TForm(const FormDef &def, std::initializer_list<EventBinding> handlers = {});
+    // Created in code with the application object as its owner, which frees
+    // it at the latest when it goes itself: no controls, no caption, a
+    // sizeable frame with all border icons, the default font and colour,
+    // hidden. The window's class is the given one.
+    explicit TForm(TApplication &owner, const char *className = "TForm");
     virtual ~TForm();
     TForm(const TForm &) = delete;
     TForm &operator=(const TForm &) = delete;
@@ -39,8 +46,30 @@ public:
     void SetCaption(std::string_view text);
     bool Visible() const;
 
+    // The outer place on the screen, frame and caption bar included (vcl/formbounds.cpp).
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetBounds(int left, int top, int width, int height);
+    // The client area's size; setting it sizes the frame around it.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+
     bool KeyPreview;
     KeyEvent OnKeyDown;
+    TPosition Position = TPosition::poDesigned;
+    // The help topic of the form (vcl/application.h, HelpContext).
+    int32_t HelpContext = 0;
+    // What becomes of an error raised in a handler of the form or of its
+    // controls; at first as the definition says.
+    THandlerErrors HandlerErrors;
 
     // Setting a result other than mrNone ends the modal state.
     int ModalResult() const { return modalResult_; }
@@ -51,7 +80,8 @@ public:
     // disabled meanwhile. Then the form hides and the result is returned;
     // mrCancel when the modal state ended any other way (a quit message,
     // which is posted again, or the window destroyed). An error raised in a
-    // handler ends the modal state and is raised here.
+    // handler ends the modal state and is raised here, unless HandlerErrors
+    // says to show it.
     int ShowModal();
 
     // Deferred free: the window and this object are destroyed when the
@@ -66,24 +96,57 @@ public:
 
     // The control whose window this is, or null.
     TControl *ControlOf(HWND window) const;
+
+    // The control the form's focus is in, as its controls report it; null
+    // when none (or one that does not report it).
+    TControl *ActiveControl() const { return activeControl_; }
+    // The active control changes: the last one exits, then the next one
+    // enters. Unchanged, nothing happens.
+    void ActiveControlChanged(TControl *next);
+    // What a control placed on the form takes over.
+    ParentLook Look() const { return {Handle(), font_, color_}; }
+
     // Hands WM_COMMAND and WM_NOTIFY about a control to it.
     bool DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
-    // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape.
-    // True when the message has been handled.
+    // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape,
+    // and Alt with a button's accelerator, which clicks it. True when the
+    // message has been handled.
     bool HandleKey(MSG &message);
 
     const Font &FontFor(const FontDef &wanted);
     int NextControlId() { return ++lastControlId_; }
+    // Ends the modal state with the error or shows it (HandlerErrors).
     void MessageFailed(std::exception_ptr error) noexcept override;
 
 protected:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    friend class TControl;
+    // A control comes into the form's ownership (its constructor) and
+    // leaves it (its destructor).
+    void Adopt(TControl *control);
+    void Disown(TControl *control) noexcept;
+    // After the last place of the tab order.
+    int NextTabOrder() const;
+
+    // Frees the controls it holds, the last created first.
+    struct OwnedControls {
+        std::vector<TControl *> list;
+        OwnedControls() = default;
+        OwnedControls(const OwnedControls &) = delete;
+        OwnedControls &operator=(const OwnedControls &) = delete;
+        ~OwnedControls() { FreeAll(); }
+        void FreeAll() noexcept;
+    };
+
     std::vector<TControl *> TabList() const;
     TControl *FocusedControl() const;
     // The first enabled button for which flag holds (the default or the cancel button).
     TButton *ButtonWith(bool (TButton::*flag)() const) const;
+    // Clicks the first enabled, visible button whose accelerator the character is.
+    bool ClickAccelerator(wchar_t character);
+    void PlaceOnShow();
     void SelectNext(bool forward);
     void FocusFirst();
     void PaintBackground(HDC dc);
@@ -92,10 +155,14 @@ private:
     std::vector<std::unique_ptr<Font>> fonts_;
     std::vector<FontDef> fontDefs_;
     Window window_;
-    std::vector<std::unique_ptr<TControl>> controls_;
+    TControl *activeControl_ = nullptr;
+    OwnedControls controls_;
     std::string name_;
     TColor color_;
     FontDef font_;
+    TBorderStyle borderStyle_;
+    TBorderIcons borderIcons_;
+    TApplication *owner_ = nullptr;
     int lastControlId_ = 0;
     int modalResult_ = mrNone;
     bool modal_ = false;

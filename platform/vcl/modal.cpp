@@ -60,6 +60,7 @@ int TForm::ShowModal() {
         } hide{*this};
         const ThreadWindowsDisabled disabled(Handle());
         modal_ = true;
+        PlaceOnShow();
         ShowWindow(Handle(), SW_SHOW);
         SetForegroundWindow(Handle());
         FocusFirst();
@@ -89,8 +90,8 @@ int TForm::RunModalLoop() {
         try {
             handled = IsFormMessage(message);
         } catch (...) {
-            handlerError_ = std::current_exception();
-            break;
+            MessageFailed(std::current_exception());
+            handled = true;
         }
         if (!handled) {
             TranslateMessage(&message);

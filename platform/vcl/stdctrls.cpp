@@ -16,13 +16,28 @@ TLabel::TLabel(TForm &form, const ParentLook &parent, const ControlDef &def)
     AdjustBounds();
 }
 
+TLabel::TLabel(TForm &owner)
+    : TCustomControl(owner, owner.Look().color), autoSize_(true), alignment_(TAlignment::taLeftJustify) {
+    CreateControlWindow(L"TLabel", 0, 0, {0, 0}, this);
+    SetTabOrder(-1);
+    AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    wordWrap_ = wrap;
+    AdjustBounds();
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 UINT TLabel::DrawFlags() const {
+    const UINT wrap = wordWrap_ ? DT_WORDBREAK : 0;
     switch (alignment_) {
-        case TAlignment::taRightJustify: return DT_EXPANDTABS | DT_RIGHT;
-        case TAlignment::taCenter: return DT_EXPANDTABS | DT_CENTER;
+        case TAlignment::taRightJustify: return DT_EXPANDTABS | DT_RIGHT | wrap;
+        case TAlignment::taCenter: return DT_EXPANDTABS | DT_CENTER | wrap;
         case TAlignment::taLeftJustify: break;
     }
-    return DT_EXPANDTABS | DT_LEFT;
+    return DT_EXPANDTABS | DT_LEFT | wrap;
 }
 
 void TLabel::Paint(TCanvas &canvas, const RECT &client) {
@@ -40,6 +55,12 @@ void TLabel::AdjustBounds() {
     canvas.SetFont(GdiFont(), FontDefOf().color);
     const std::string text = Caption();
     RECT size{};
+    if (wordWrap_) {
+        // A wrapped text keeps the width and takes the height of its lines.
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        size.right = client.right;
+    }
     if (text.empty())
         size.bottom = canvas.TextMetrics().tmHeight;
     else
@@ -60,6 +81,15 @@ TButton::TButton(TForm &form, const ParentLook &parent, const ControlDef &def)
       cancel_(def.isCancel),
       modalResult_(def.modalResult) {
     CreateControlWindow(def, L"BUTTON", default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 0, {75, 25});
+}
+
+TButton::TButton(TForm &owner) : TControl(owner, clBtnFace) {
+    CreateControlWindow(L"BUTTON", BS_PUSHBUTTON, 0, {75, 25});
+}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    SendMessageW(Handle(), BM_SETSTYLE, default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::Click() {

@@ -6,11 +6,17 @@ namespace vcl {
 
 // Text on its parent's colour. Without a stored size it takes the size of
 // its text and follows every change of it; with one it clips the text.
-// An ampersand underlines the next character ("&&" shows one).
+// An ampersand underlines the next character ("&&" shows one). With
+// WordWrap the text breaks into lines at word boundaries to fit the width.
 class TLabel : public TCustomControl {
 public:
     static const ControlClass Class;
     TLabel(TForm &form, const ParentLook &parent, const ControlDef &def);
+    // Created in code: on its owner, taking the size of its text, not in the tab order.
+    explicit TLabel(TForm &owner);
+
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
 
 protected:
     void Paint(TCanvas &canvas, const RECT &client) override;
@@ -22,6 +28,7 @@ private:
     void AdjustBounds();
 
     bool autoSize_;
+    bool wordWrap_ = false;
     TAlignment alignment_;
 };
 
@@ -32,18 +39,24 @@ class TButton : public TControl {
 public:
     static const ControlClass Class;
     TButton(TForm &form, const ParentLook &parent, const ControlDef &def);
+    // Created in code: 75 x 25, neither default nor cancel, no modal result.
+    explicit TButton(TForm &owner);
 
     bool IsDefault() const { return default_; }
     bool IsCancel() const { return cancel_; }
     int ModalResult() const { return modalResult_; }
+    // The default button shows the heavier frame.
+    void SetDefault(bool isDefault);
+    void SetCancel(bool isCancel) { cancel_ = isCancel; }
+    void SetModalResult(int result) { modalResult_ = result; }
 
     void Click() override;
     void Command(WORD code) override;
 
 private:
-    bool default_;
-    bool cancel_;
-    int modalResult_;
+    bool default_ = false;
+    bool cancel_ = false;
+    int modalResult_ = 0;
 };
 
 // A one-line edit; its text is its caption.

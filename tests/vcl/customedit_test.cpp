@@ -1,0 +1,108 @@
+// The edit over the system EDIT class: its key handlers run before the
+// EDIT's own processing, a key set to 0 goes nowhere; read-only, the length
+// limit, the selection and the change and click events.
+#include <atomic>
+
+#include "vcl_test_form.h"
+
+namespace vcl_tests {
+namespace {
+
+using test_gui::User;
+
+class CustomEditTest : public LayerTest {};
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoesNowhere) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eKeys");
+    edit.SetText("12345");
+    edit.SetReadOnly(true);  // the caret and the selection still move
+    Record record;
+    std::atomic<bool> swallow{false};
+    edit.OnKeyDown = [&](uint16_t &key, vcl::TShiftState shift) {
+        if (key != VK_RIGHT) return;
+        const auto [start, end] = Selection(edit.Handle());
+        record.push_back("Right shift " + std::to_string(shift) + " at " + std::to_string(start) + "-" +
+                         std::to_string(end));
+        if (swallow) key = 0;
+    };
+    std::vector<std::pair<DWORD, DWORD>> after;
+    window_tests::ShowWithUser(*form, [&](User &u, HWND) {
+        const HWND window = edit.Handle();
+        SendMessageW(window, EM_SETSEL, 0, 0);
+        u.Key(window, VK_RIGHT);
+        after.push_back(Selection(window));
+        u.Key(window, VK_RIGHT, test_gui::kShift);
+        after.push_back(Selection(window));
+        swallow = true;
+        u.Key(window, VK_RIGHT);
+        after.push_back(Selection(window));
+        u.Key(window, 'A');  // read-only: typing changes nothing
+        u.KeyToFocus(VK_ESCAPE);
+    });
+    EXPECT_EQ(record, (Record{"Right shift 0 at 0-0", "Right shift 1 at 1-1", "Right shift 0 at 1-2"}));
+    EXPECT_EQ(after, (std::vector<std::pair<DWORD, DWORD>>{{1, 1}, {1, 2}, {1, 2}}));
+    EXPECT_EQ(test_gui::Text(edit.Handle()), L"12345");
+    EXPECT_TRUE(edit.ReadOnly());
+    EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(CustomEditTest, TypedCharactersPassOnKeyPressWhichMayChangeOrStopThem) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eTyped");
+    edit.SetMaxLength(4);
+    Record record;
+    edit.OnKeyPress = [&](char &key) {
+        record.push_back(std::string(1, key));
+        if (key == 'x') key = 0;
+        if (key == 'b') key = 'B';
+    };
+    window_tests::ShowWithUser(*form, [&](User &u, HWND) {
+        for (UINT key : {'A', 'X', 'B', 'C', 'D', 'E'}) u.Key(edit.Handle(), key);
+        u.KeyToFocus(VK_ESCAPE);
+    });
+    EXPECT_EQ(record, (Record{"a", "x", "b", "c", "d", "e"}));
+    EXPECT_EQ(test_gui::Text(edit.Handle()), L"aBcd");  // x stopped; at most four characters
+    EXPECT_EQ(SendMessageW(edit.Handle(), EM_GETLIMITTEXT, 0, 0), 4);
+    EXPECT_EQ(edit.MaxLength(), 4);
+}
+
+TEST_F(CustomEditTest, TheSelectionIsSetAndReadInCharacters) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eSelection");
+    edit.SetText("01.02.2024");
+    edit.SetSelStart(3);
+    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 3}));
+    edit.SetSelLength(2);
+    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 5}));
+    EXPECT_EQ(edit.SelStart(), 3);
+    EXPECT_EQ(edit.SelLength(), 2);
+    edit.SelectAll();
+    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 10}));
+    edit.SetSelStart(0);
+    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 0}));
+}
+
+TEST_F(CustomEditTest, ChangesAndClicksFireTheirEvents) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eEvents");
+    Record record;
+    edit.OnChange = [&] { record.push_back("change " + edit.Text()); };
+    edit.OnClick = [&] { record.push_back("click"); };
+    edit.OnDblClick = [&] { record.push_back("double click"); };
+    edit.SetText("ab");
+    window_tests::ShowWithUser(*form, [&](User &u, HWND) {
+        u.ClickCentre(edit.Handle());
+        PostMessageW(edit.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        u.Settle();
+        u.Key(edit.Handle(), VK_END);
+        u.Key(edit.Handle(), 'C');
+        u.KeyToFocus(VK_ESCAPE);
+    });
+    EXPECT_EQ(record, (Record{"change ab", "click", "double click", "change abc"}));
+}
+
+}  // namespace
+}  // namespace vcl_tests
