@@ -70,9 +70,7 @@ TEST_F(FormsTest, AnotherTopLevelWindowTakingTheFocusIsNoChangeOfTheActiveContro
         u.WaitUntilHidden(box);
         u.Settle();
         focusBack2 = u.Focus();
-        DWORD start = 0, end = 0;
-        SendMessageW(a.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        selection = {start, end};
+        selection = test_gui::EditSelection(a.Handle());
         u.KeyToFocus(VK_TAB);  // a real change: to B
         u.KeyToFocus(VK_ESCAPE);
     });
