@@ -46,6 +46,18 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
     EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_STYLE) & ES_READONLY);
 }
 
+TEST_F(CustomEditTest, AReadOnlyEditKeepsTheColourOfAnEdit) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eColour");
+    edit.SetText("1");
+    edit.SetReadOnly(true);
+    ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);
+    UpdateWindow(form->Handle());
+    RECT client{};
+    GetClientRect(edit.Handle(), &client);
+    EXPECT_EQ(test_gui::PixelAt(edit.Handle(), {client.right - 3, client.bottom / 2}), GetSysColor(COLOR_WINDOW));
+    ShowWindow(form->Handle(), SW_HIDE);
+}
+
 TEST_F(CustomEditTest, TypedCharactersPassOnKeyPressWhichMayChangeOrStopThem) {
     vcl::TCustomEdit &edit = EditOnPanel(8, "eTyped");
     edit.SetMaxLength(4);
