@@ -43,7 +43,11 @@ Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name,
 }  // namespace
 
 TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
-    : KeyPreview(def.keyPreview), HandlerErrors(def.handlerErrors), name_(def.name ? def.name : ""), color_(def.color), font_(def.font) {
+    : KeyPreview(def.keyPreview),
+      HandlerErrors(def.handlerErrors),
+      name_(def.name ? def.name : ""),
+      color_(def.color),
+      font_(def.font) {
     WindowParams params;
     const std::wstring className = rtl::Cp1250ToWide(def.className);
     params.className = className.c_str();

@@ -186,12 +186,15 @@ TEST_F(DateEditTest, EnteringSetsTheDefaultHintOnceAndTheCaretAtZeroOnAnInvalidT
 // Counts the paints of a window while it lives.
 class PaintCounter {
 public:
-    explicit PaintCounter(HWND window) : window_(window) { SetWindowSubclass(window_, &Count, 77, reinterpret_cast<DWORD_PTR>(this)); }
+    explicit PaintCounter(HWND window) : window_(window) {
+        SetWindowSubclass(window_, &Count, 77, reinterpret_cast<DWORD_PTR>(this));
+    }
     ~PaintCounter() { RemoveWindowSubclass(window_, &Count, 77); }
     int Take() { return std::exchange(paints_, 0); }
 
 private:
-    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR self) {
         if (message == WM_PAINT) ++reinterpret_cast<PaintCounter *>(self)->paints_;
         return DefSubclassProc(window, message, wParam, lParam);
     }
