@@ -193,7 +193,9 @@ LRESULT TCustomControl::HandleMessage(HWND window, UINT message, WPARAM wParam, 
             return result;
         }
         case WM_COMMAND:
-        case WM_NOTIFY: {
+        case WM_NOTIFY:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC: {
             LRESULT result = 0;
             if (Form().DispatchToControl(message, wParam, lParam, result)) return result;
             break;

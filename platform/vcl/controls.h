@@ -85,6 +85,9 @@ public:
     // What the parent window hears about this control (WM_COMMAND, WM_NOTIFY).
     virtual void Command(WORD code);
     virtual LRESULT Notify(const NMHDR &header);
+    // The brush a system control's background is painted with, its colours
+    // set into the DC (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC); null: the class's own.
+    virtual HBRUSH BackgroundBrush(HDC) { return nullptr; }
 
     // The window was destroyed with its parent.
     void WindowDestroyed() noexcept { window_.forget(); }

@@ -46,6 +46,13 @@ void TCustomEdit::Command(WORD code) {
     if (code == EN_CHANGE) Change();
 }
 
+HBRUSH TCustomEdit::BackgroundBrush(HDC dc) {
+    if (!background_) background_ = MakeSolidBrush(Color());
+    SetBkColor(dc, ColorToRGB(Color()));
+    SetTextColor(dc, ColorToRGB(FontDefOf().color));
+    return background_.get();
+}
+
 void TCustomEdit::Change() {
     if (OnChange) OnChange();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/gdi.h"
 #include "vcl/syscontrol.h"
 
 namespace vcl {
@@ -38,6 +39,8 @@ public:
 
     void Enter() override;
     void Command(WORD code) override;
+    // The control's colour, read-only or not.
+    HBRUSH BackgroundBrush(HDC dc) override;
 
 protected:
     // The text changed; fires OnChange.
@@ -45,6 +48,7 @@ protected:
 
 private:
     int maxLength_ = 0;
+    Brush background_;
 };
 
 }  // namespace vcl

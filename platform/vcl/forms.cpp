@@ -124,6 +124,13 @@ bool TForm::DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         result = 0;
         return true;
     }
+    if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) {
+        TControl *control = ControlOf(reinterpret_cast<HWND>(lParam));
+        const HBRUSH brush = control ? control->BackgroundBrush(reinterpret_cast<HDC>(wParam)) : nullptr;
+        if (!brush) return false;
+        result = reinterpret_cast<LRESULT>(brush);
+        return true;
+    }
     if (message == WM_NOTIFY) {
         const auto *header = reinterpret_cast<const NMHDR *>(lParam);
         TControl *control = ControlOf(header->hwndFrom);
@@ -267,7 +274,9 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             PaintBackground(reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_COMMAND:
-        case WM_NOTIFY: {
+        case WM_NOTIFY:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC: {
             LRESULT result = 0;
             if (DispatchToControl(message, wParam, lParam, result)) return result;
             break;

@@ -106,7 +106,7 @@ public:
     // What a control placed on the form takes over.
     ParentLook Look() const { return {Handle(), font_, color_}; }
 
-    // Hands WM_COMMAND and WM_NOTIFY about a control to it.
+    // Hands WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR... about a control to it.
     bool DispatchToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
     // The form's keys before dispatch: KeyPreview, Tab, Enter and Escape,
     // and Alt with a button's accelerator, which clicks it. True when the

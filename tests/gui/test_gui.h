@@ -17,10 +17,12 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test_gui {
@@ -52,6 +54,11 @@ RECT BoundsOnParent(HWND child);
 HWND FocusOf(HWND window);
 // The thread's top-level windows and all their descendants.
 int CountWindows(DWORD threadId);
+// The text of the tooltip that watches the window; none when no tooltip of
+// its thread does.
+std::optional<std::wstring> TooltipText(HWND tool);
+// The start and end of an edit's selection (EM_GETSEL).
+std::pair<DWORD, DWORD> EditSelection(HWND edit);
 
 // Saves the window, frame included, as it shows, as
 // <build folder>/screenshots/<name>.bmp; returns that path.

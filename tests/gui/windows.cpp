@@ -1,5 +1,7 @@
 #include "test_gui.h"
 
+#include <commctrl.h>
+
 namespace test_gui {
 namespace {
 
@@ -111,6 +113,36 @@ int CountWindows(DWORD threadId) {
     Enumeration<decltype(countTree)> enumeration{countTree};
     EnumThreadWindows(threadId, &Enumeration<decltype(countTree)>::Each, reinterpret_cast<LPARAM>(&enumeration));
     return count;
+}
+
+std::pair<DWORD, DWORD> EditSelection(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+std::optional<std::wstring> TooltipText(HWND tool) {
+    std::optional<std::wstring> text;
+    auto watches = [&](HWND window) {
+        if (ClassName(window) != "tooltips_class32") return false;
+        const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            TTTOOLINFOW info{};
+            info.cbSize = sizeof info;
+            if (!SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info))) continue;
+            if (info.uId != reinterpret_cast<UINT_PTR>(tool)) continue;
+            wchar_t buffer[512] = {};
+            info.lpszText = buffer;
+            SendMessageW(window, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&info));
+            text = buffer;
+            return true;
+        }
+        return false;
+    };
+    Enumeration<decltype(watches)> enumeration{watches};
+    EnumThreadWindows(GetWindowThreadProcessId(tool, nullptr), &Enumeration<decltype(watches)>::Each,
+                      reinterpret_cast<LPARAM>(&enumeration));
+    return text;
 }
 
 }  // namespace test_gui

@@ -1,10 +1,6 @@
 // Controls created in code with their form as owner: where SetParent and
 // SetBounds put them, the tab order they join, the form freeing them, a
 // definition's line placing them through the same calls, and the hint.
-#include <windows.h>
-
-#include <commctrl.h>
-
 #include <optional>
 
 #include "rtl/errors.h"
@@ -121,47 +117,17 @@ TEST_F(ControlsTest, AStoredPropertyTheClassDoesNotHaveIsAClearErrorAndLeavesNot
     EXPECT_EQ(vcl::LiveCounts(), before);
 }
 
-struct TooltipSearch {
-    HWND tool;
-    std::optional<std::wstring> text;
-};
-
-BOOL CALLBACK FindTooltip(HWND window, LPARAM data) {
-    auto &search = *reinterpret_cast<TooltipSearch *>(data);
-    if (test_gui::ClassName(window) != "tooltips_class32") return TRUE;
-    const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof info;
-        if (!SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info))) continue;
-        if (info.uId != reinterpret_cast<UINT_PTR>(search.tool)) continue;
-        wchar_t buffer[512] = {};
-        info.lpszText = buffer;
-        SendMessageW(window, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&info));
-        search.text = buffer;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The text of the tooltip of this thread that watches the tool window.
-std::optional<std::wstring> TooltipText(HWND tool) {
-    TooltipSearch search{tool, std::nullopt};
-    EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&search));
-    return search.text;
-}
-
 TEST_F(ControlsTest, TheHintShowsAsATooltipWhileShowHintIsOn) {
     vcl::TCustomEdit &edit = EditOnPanel(8, "eHint");
     const std::string hint = Cp1250("Koledarček");
     edit.SetHint(hint);
-    EXPECT_EQ(TooltipText(edit.Handle()), std::nullopt);
+    EXPECT_EQ(test_gui::TooltipText(edit.Handle()), std::nullopt);
     edit.SetShowHint(true);
-    EXPECT_EQ(TooltipText(edit.Handle()), Shown(hint));
+    EXPECT_EQ(test_gui::TooltipText(edit.Handle()), Shown(hint));
     edit.SetHint("Danes");
-    EXPECT_EQ(TooltipText(edit.Handle()), L"Danes");
+    EXPECT_EQ(test_gui::TooltipText(edit.Handle()), L"Danes");
     edit.SetShowHint(false);
-    EXPECT_EQ(TooltipText(edit.Handle()), std::nullopt);
+    EXPECT_EQ(test_gui::TooltipText(edit.Handle()), std::nullopt);
     EXPECT_EQ(edit.Hint(), "Danes");
 }
 

@@ -12,12 +12,6 @@ using test_gui::User;
 
 class CustomEditTest : public LayerTest {};
 
-std::pair<DWORD, DWORD> Selection(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return {start, end};
-}
-
 TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoesNowhere) {
     vcl::TCustomEdit &edit = EditOnPanel(8, "eKeys");
     edit.SetText("12345");
@@ -26,7 +20,7 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
     std::atomic<bool> swallow{false};
     edit.OnKeyDown = [&](uint16_t &key, vcl::TShiftState shift) {
         if (key != VK_RIGHT) return;
-        const auto [start, end] = Selection(edit.Handle());
+        const auto [start, end] = test_gui::EditSelection(edit.Handle());
         record.push_back("Right shift " + std::to_string(shift) + " at " + std::to_string(start) + "-" +
                          std::to_string(end));
         if (swallow) key = 0;
@@ -36,12 +30,12 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
         const HWND window = edit.Handle();
         SendMessageW(window, EM_SETSEL, 0, 0);
         u.Key(window, VK_RIGHT);
-        after.push_back(Selection(window));
+        after.push_back(test_gui::EditSelection(window));
         u.Key(window, VK_RIGHT, test_gui::kShift);
-        after.push_back(Selection(window));
+        after.push_back(test_gui::EditSelection(window));
         swallow = true;
         u.Key(window, VK_RIGHT);
-        after.push_back(Selection(window));
+        after.push_back(test_gui::EditSelection(window));
         u.Key(window, 'A');  // read-only: typing changes nothing
         u.KeyToFocus(VK_ESCAPE);
     });
@@ -50,6 +44,18 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
     EXPECT_EQ(test_gui::Text(edit.Handle()), L"12345");
     EXPECT_TRUE(edit.ReadOnly());
     EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(CustomEditTest, AReadOnlyEditKeepsTheColourOfAnEdit) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eColour");
+    edit.SetText("1");
+    edit.SetReadOnly(true);
+    ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);
+    UpdateWindow(form->Handle());
+    RECT client{};
+    GetClientRect(edit.Handle(), &client);
+    EXPECT_EQ(test_gui::PixelAt(edit.Handle(), {client.right - 3, client.bottom / 2}), GetSysColor(COLOR_WINDOW));
+    ShowWindow(form->Handle(), SW_HIDE);
 }
 
 TEST_F(CustomEditTest, TypedCharactersPassOnKeyPressWhichMayChangeOrStopThem) {
@@ -75,15 +81,15 @@ TEST_F(CustomEditTest, TheSelectionIsSetAndReadInCharacters) {
     vcl::TCustomEdit &edit = EditOnPanel(8, "eSelection");
     edit.SetText("01.02.2024");
     edit.SetSelStart(3);
-    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 3}));
+    EXPECT_EQ(test_gui::EditSelection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 3}));
     edit.SetSelLength(2);
-    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 5}));
+    EXPECT_EQ(test_gui::EditSelection(edit.Handle()), (std::pair<DWORD, DWORD>{3, 5}));
     EXPECT_EQ(edit.SelStart(), 3);
     EXPECT_EQ(edit.SelLength(), 2);
     edit.SelectAll();
-    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 10}));
+    EXPECT_EQ(test_gui::EditSelection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 10}));
     edit.SetSelStart(0);
-    EXPECT_EQ(Selection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 0}));
+    EXPECT_EQ(test_gui::EditSelection(edit.Handle()), (std::pair<DWORD, DWORD>{0, 0}));
 }
 
 TEST_F(CustomEditTest, ChangesAndClicksFireTheirEvents) {

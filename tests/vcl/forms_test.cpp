@@ -70,9 +70,7 @@ TEST_F(FormsTest, AnotherTopLevelWindowTakingTheFocusIsNoChangeOfTheActiveContro
         u.WaitUntilHidden(box);
         u.Settle();
         focusBack2 = u.Focus();
-        DWORD start = 0, end = 0;
-        SendMessageW(a.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        selection = {start, end};
+        selection = test_gui::EditSelection(a.Handle());
         u.KeyToFocus(VK_TAB);  // a real change: to B
         u.KeyToFocus(VK_ESCAPE);
     });
@@ -80,6 +78,33 @@ TEST_F(FormsTest, AnotherTopLevelWindowTakingTheFocusIsNoChangeOfTheActiveContro
     EXPECT_EQ(focusBack2, a.Handle());
     EXPECT_EQ(selection, (std::pair<DWORD, DWORD>{1, 3}));  // coming back selects nothing anew
     EXPECT_EQ(record, (Record{"enter eA", "exit eA", "enter eB"}));
+}
+
+TEST_F(FormsTest, AModalFormShownFromAControlGivesTheFocusBackWithoutAnExit) {
+    const vcl::ControlDef cancel[] = {{.type = &vcl::TButton::Class, .name = "btnClose", .text = "Close",
+                                       .isCancel = true, .modalResult = 2}};
+    const vcl::FormDef inner{.className = "TInnerForm", .name = "InnerForm", .caption = "Inner", .left = 100,
+                             .top = 100, .width = 160, .height = 80, .controls = cancel};
+    a.OnKeyDown = [&](uint16_t &key, vcl::TShiftState) {
+        if (key != VK_F5) return;
+        auto shown = vcl::CreateForm<vcl::TForm>(inner);
+        record.push_back("inner closed with " + std::to_string(shown->ShowModal()));
+    };
+    HWND focusBack = nullptr;
+    window_tests::ShowWithUser(*form, [&](User &u, HWND) {
+        u.KeyToFocus(VK_TAB);  // to A
+        u.Key(a.Handle(), VK_F5);
+        const HWND shown = u.WaitForWindow(L"Inner");
+        u.WaitUntilShown(shown);
+        u.KeyToFocus(VK_ESCAPE);
+        u.WaitUntilHidden(shown);
+        u.Settle();
+        focusBack = u.Focus();
+        u.KeyToFocus(VK_TAB);  // a real change: to B
+        u.KeyToFocus(VK_ESCAPE);
+    });
+    EXPECT_EQ(focusBack, a.Handle());
+    EXPECT_EQ(record, (Record{"enter eA", "inner closed with 2", "exit eA", "enter eB"}));
 }
 
 TEST_F(FormsTest, AnErrorOfAHandlerIsShownUnderTheTitleAndTheModalFormStaysOpen) {

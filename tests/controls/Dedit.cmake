@@ -1,0 +1,18 @@
+# Unit Dedit: its text rules natively (and under Wine); the control itself on
+# real windows under Wine, in a Wine prefix per regional setting: the full
+# behaviour under sl_SI and de_DE ("." and day first), the failure handling
+# under en_US ("/" and month first).
+pelvanto_test(controls_dedit_repair_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/dedit_repair_test.cpp
+  LIBS pelvanto_controls_core)
+
+if(WIN32)
+  pelvanto_test(controls_dedit_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/Dedit_test.cpp
+    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LABELS gui)
+  target_include_directories(controls_dedit_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/windows)
+  foreach(loc sl_SI de_DE en_US)
+    add_test(NAME controls_dedit_test_${loc} COMMAND controls_dedit_test)
+    set_tests_properties(controls_dedit_test_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
+      "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc};PELVANTO_EXPECT_LOCALE=${loc}")
+  endforeach()
+endif()
