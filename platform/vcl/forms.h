@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "rtl/errors.h"
+#include "vcl/canvas.h"
 #include "vcl/controls.h"
 #include "vcl/definition.h"
 #include "vcl/gdi.h"
@@ -41,6 +42,18 @@ public:
 
     bool KeyPreview;
     KeyEvent OnKeyDown;
+    // Paints the client area: in a paint cycle, for WM_PRINTCLIENT and on Repaint.
+    NotifyEvent OnPaint;
+    // Any button; the window keeps the mouse from a press until the last release.
+    MouseEvent OnMouseDown;
+    MouseMoveEvent OnMouseMove;
+    MouseEvent OnMouseUp;
+
+    // The form's canvas: it draws on the window at once, within OnPaint on
+    // the paint cycle's DC.
+    TCanvas &Canvas();
+    // Paints the whole form now: the background, then OnPaint.
+    void Repaint();
 
     // Setting a result other than mrNone ends the modal state.
     int ModalResult() const { return modalResult_; }
@@ -88,6 +101,9 @@ private:
     void FocusFirst();
     void PaintBackground(HDC dc);
     int RunModalLoop();
+    // Paint and mouse messages for OnPaint and the mouse events; true when handled.
+    bool HandlePaintOrMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintInto(HDC dc);
 
     std::vector<std::unique_ptr<Font>> fonts_;
     std::vector<FontDef> fontDefs_;
@@ -102,6 +118,7 @@ private:
     bool releasePending_ = false;
     std::exception_ptr handlerError_;
     HWND lastFocus_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 template <class Control>
