@@ -40,8 +40,9 @@ public:
     virtual void Polygon(std::span<const TPoint> points) = 0;
     // Filled with the brush, no outline.
     virtual void FillRect(const TRect &rect) = 0;
-    // In the font, opaque on the brush's colour. Text in Windows-1250.
-    virtual void DrawText(std::string_view text, const TRect &rect, unsigned flags) = 0;
+    // In the font, opaque on the brush's colour. Text in Windows-1250. (Not
+    // named DrawText, which <windows.h> turns into a macro.)
+    virtual void DrawTextIn(std::string_view text, const TRect &rect, unsigned flags) = 0;
 };
 
 }  // namespace CalPop

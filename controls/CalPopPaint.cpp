@@ -71,7 +71,7 @@ void TCalPopCore::PaintTitle() {
     canvas.SetBrushColor(clBtnFace);
     const TRect band{36, 2, ClientWidth() - 36, FRowHeight};
     canvas.FillRect(band);
-    canvas.DrawText(title, band, kTitleFlags);
+    canvas.DrawTextIn(title, band, kTitleFlags);
 }
 
 // Leaves: pen white; the font as it was.
@@ -81,8 +81,8 @@ void TCalPopCore::PaintDayNames() {
     const auto &names = rtl::SystemSettings().ShortDayNames;  // Sunday first
     for (int32_t k = 1; k <= 7; ++k) {
         const std::string &name = names[k % 7];
-        canvas.DrawText(std::string_view(name).substr(0, 2),
-                        {4 + 3 * W * (k - 1), H + 2, 4 + 3 * W * k, 2 * H + 2}, kDayNameFlags);
+        canvas.DrawTextIn(std::string_view(name).substr(0, 2),
+                          {4 + 3 * W * (k - 1), H + 2, 4 + 3 * W * k, 2 * H + 2}, kDayNameFlags);
     }
     canvas.SetPenColor(clBtnShadow);
     canvas.MoveTo(4, 2 * H - 1);
@@ -99,7 +99,7 @@ void TCalPopCore::PaintDays() {
     canvas.SetBrushColor(clBtnFace);
     for (int32_t i = 1; i <= 42; ++i) {
         if (HoldsDay(i)) canvas.SetFontColor(clBlack);
-        canvas.DrawText(FCells[i], CellRect(i), kDayFlags);
+        canvas.DrawTextIn(FCells[i], CellRect(i), kDayFlags);
     }
 }
 
@@ -148,7 +148,7 @@ void TCalPopCore::PaintCell(int32_t cell) {
     canvas.SetBrushColor(clBtnFace);
     const TRect rect = CellRect(cell);
     canvas.FillRect(rect);
-    canvas.DrawText(FCells[cell], rect, kDayFlags);
+    canvas.DrawTextIn(FCells[cell], rect, kDayFlags);
 }
 
 namespace {
@@ -158,7 +158,7 @@ namespace {
 void PaintMarkedCell(TCalCanvas &canvas, const std::string &text, const TRect &rect, bool raised) {
     canvas.SetFontBold(true);
     canvas.SetFontColor(clBlack);
-    canvas.DrawText(text, rect, kDayFlags);
+    canvas.DrawTextIn(text, rect, kDayFlags);
     Edge(canvas, rect, raised);
     canvas.SetPenColor(clBlack);
     canvas.SetFontBold(false);

@@ -63,7 +63,7 @@ TEST_F(CalPopPaint, FrameFillsOutlinesAndRaisesTheClientArea) {
 
 TEST_F(CalPopPaint, TitleAndDayNamesInBoldNavyWithTheEtchedLine) {
     rtl::FormatSettings settings = rtl::DefaultSettings();
-    settings.ShortDayNames[6] = "S";  // a one-character Saturday shows whole
+    settings.ShortDayNames[6] = std::string(1, 'S');  // a one-character Saturday shows whole
     rtl::SetSystemSettings(settings);
     TestCalendar c(2024, 3, 15);
     c.PaintTitle();

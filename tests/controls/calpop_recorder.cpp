@@ -1,5 +1,7 @@
 #include "calpop_recorder.h"
 
+#include <sstream>
+
 #include "rtl/datetime.h"
 
 namespace calpop_test {
@@ -15,50 +17,75 @@ std::string ColorName(TColor color) {
         case clNavy: return "navy";
         case clGray: return "gray";
         case clMaroon: return "maroon";
-        default: return "#" + std::to_string(color);
+        default: {
+            std::ostringstream text;
+            text << '#' << color;
+            return text.str();
+        }
     }
 }
 
 std::string RectText(const TRect &r) {
-    return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
-           std::to_string(r.Bottom);
+    std::ostringstream text;
+    text << r.Left << ',' << r.Top << ',' << r.Right << ',' << r.Bottom;
+    return text.str();
 }
 
 std::string Shown(const TCalPopCore &c) {
-    return std::to_string(c.FDay) + "." + std::to_string(c.FMonth) + "." + std::to_string(c.FYear);
+    std::ostringstream text;
+    text << c.FDay << '.' << c.FMonth << '.' << c.FYear;
+    return text.str();
 }
 
 namespace {
-std::string PointText(TPoint p) { return std::to_string(p.X) + "," + std::to_string(p.Y); }
+std::string PointText(TPoint p) {
+    std::ostringstream text;
+    text << p.X << ',' << p.Y;
+    return text.str();
+}
 }  // namespace
 
 RecordingCanvas::RecordingCanvas()
     : penColor(0x0000FF), brushColor(0x0000FF), fontColor(0x0000FF), penWidth(5), fontBold(true) {}
 
-std::string RecordingCanvas::PenText() const { return ColorName(penColor) + "/" + std::to_string(penWidth); }
+std::string RecordingCanvas::PenText() const {
+    std::ostringstream text;
+    text << ColorName(penColor) << '/' << penWidth;
+    return text.str();
+}
 
 void RecordingCanvas::LineTo(int32_t x, int32_t y) {
-    ops.push_back("line " + PointText(pen) + "-" + PointText({x, y}) + " " + PenText());
+    std::ostringstream op;
+    op << "line " << PointText(pen) << '-' << PointText({x, y}) << ' ' << PenText();
+    ops.push_back(op.str());
     pen = {x, y};
 }
 
 void RecordingCanvas::Rectangle(const TRect &rect) {
-    ops.push_back("rect " + RectText(rect) + " " + PenText() + " " + ColorName(brushColor));
+    std::ostringstream op;
+    op << "rect " << RectText(rect) << ' ' << PenText() << ' ' << ColorName(brushColor);
+    ops.push_back(op.str());
 }
 
 void RecordingCanvas::Polygon(std::span<const TPoint> points) {
-    std::string op = "poly";
-    for (TPoint p : points) op += " " + PointText(p);
-    ops.push_back(op + " " + PenText() + " " + ColorName(brushColor));
+    std::ostringstream op;
+    op << "poly";
+    for (TPoint p : points) op << ' ' << PointText(p);
+    op << ' ' << PenText() << ' ' << ColorName(brushColor);
+    ops.push_back(op.str());
 }
 
 void RecordingCanvas::FillRect(const TRect &rect) {
-    ops.push_back("fill " + RectText(rect) + " " + ColorName(brushColor));
+    std::ostringstream op;
+    op << "fill " << RectText(rect) << ' ' << ColorName(brushColor);
+    ops.push_back(op.str());
 }
 
-void RecordingCanvas::DrawText(std::string_view text, const TRect &rect, unsigned flags) {
-    ops.push_back("text '" + std::string(text) + "' " + RectText(rect) + " " + std::to_string(flags) + " " +
-                  (fontBold ? "bold " : "plain ") + ColorName(fontColor) + " on " + ColorName(brushColor));
+void RecordingCanvas::DrawTextIn(std::string_view text, const TRect &rect, unsigned flags) {
+    std::ostringstream op;
+    op << "text '" << text << "' " << RectText(rect) << ' ' << flags << ' ' << (fontBold ? "bold " : "plain ")
+       << ColorName(fontColor) << " on " << ColorName(brushColor);
+    ops.push_back(op.str());
 }
 
 TestCalendar::TestCalendar(int year, int month, int day) {

@@ -29,7 +29,7 @@ public:
     void Rectangle(const CalPop::TRect &rect) override;
     void Polygon(std::span<const CalPop::TPoint> points) override;
     void FillRect(const CalPop::TRect &rect) override;
-    void DrawText(std::string_view text, const CalPop::TRect &rect, unsigned flags) override;
+    void DrawTextIn(std::string_view text, const CalPop::TRect &rect, unsigned flags) override;
 
     // "line 0,139-0,0 white/1", "fill 4,36,28,53 btnface",
     // "text '5' 4,36,28,53 37 bold black on btnface", ...
