@@ -80,6 +80,10 @@ struct FormDef {
     TBorderIcons borderIcons = 0;
     bool keyPreview = false;  // the form sees every key before its controls
     const char *onKeyDown = nullptr;
+    const char *onPaint = nullptr;      // a NotifyEvent
+    const char *onMouseDown = nullptr;  // a MouseEvent
+    const char *onMouseMove = nullptr;  // a MouseMoveEvent
+    const char *onMouseUp = nullptr;    // a MouseEvent
     std::span<const ControlDef> controls{};
     THandlerErrors handlerErrors = THandlerErrors::EndModal;
 };
@@ -87,6 +91,10 @@ struct FormDef {
 // Handlers of a form, bound to the names its definition gives.
 using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;
+// The mouse buttons held, in a mouse event's shift state.
+constexpr TShiftState ssLeft = 8, ssRight = 16, ssMiddle = 32;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 using NotifyEvent = std::function<void()>;
 // The key may be changed; set to 0 it reaches no control.
@@ -94,9 +102,13 @@ using KeyEvent = std::function<void(uint16_t &key, TShiftState shift)>;
 // A typed character (Windows-1250); set to 0 it reaches no control.
 using KeyPressEvent = std::function<void(char &key)>;
 
+// The point in the form's client pixels.
+using MouseEvent = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
+using MouseMoveEvent = std::function<void(TShiftState shift, int x, int y)>;
+
 struct EventBinding {
     const char *name;
-    std::variant<NotifyEvent, KeyEvent> handler;
+    std::variant<NotifyEvent, KeyEvent, MouseEvent, MouseMoveEvent> handler;
 };
 
 }  // namespace vcl

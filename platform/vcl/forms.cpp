@@ -47,6 +47,10 @@ TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
     window_ = Window(params, this);
 
     if (def.onKeyDown) OnKeyDown = HandlerFor<KeyEvent>(handlers, def.onKeyDown, name_);
+    if (def.onPaint) OnPaint = HandlerFor<NotifyEvent>(handlers, def.onPaint, name_);
+    if (def.onMouseDown) OnMouseDown = HandlerFor<MouseEvent>(handlers, def.onMouseDown, name_);
+    if (def.onMouseMove) OnMouseMove = HandlerFor<MouseMoveEvent>(handlers, def.onMouseMove, name_);
+    if (def.onMouseUp) OnMouseUp = HandlerFor<MouseEvent>(handlers, def.onMouseUp, name_);
     for (const ControlDef &control : def.controls) {
         ParentLook parent = Look();
         if (control.parent) {
@@ -266,6 +270,7 @@ void TForm::PaintBackground(HDC dc) {
 }
 
 LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandlePaintOrMouse(message, wParam, lParam)) return 0;
     switch (message) {
         case WM_ERASEBKGND:
             PaintBackground(reinterpret_cast<HDC>(wParam));

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "rtl/errors.h"
+#include "vcl/canvas.h"
 #include "vcl/controls.h"
 #include "vcl/definition.h"
 #include "vcl/gdi.h"
@@ -70,6 +71,18 @@ public:
     // What becomes of an error raised in a handler of the form or of its
     // controls; at first as the definition says.
     THandlerErrors HandlerErrors;
+    // Paints the client area: in a paint cycle, for WM_PRINTCLIENT and on Repaint.
+    NotifyEvent OnPaint;
+    // Any button; the window keeps the mouse from a press until the last release.
+    MouseEvent OnMouseDown;
+    MouseMoveEvent OnMouseMove;
+    MouseEvent OnMouseUp;
+
+    // The form's canvas: it draws on the window at once, within OnPaint on
+    // the paint cycle's DC.
+    TCanvas &Canvas();
+    // Paints the whole form now: the background, then OnPaint.
+    void Repaint();
 
     // Setting a result other than mrNone ends the modal state.
     int ModalResult() const { return modalResult_; }
@@ -151,6 +164,9 @@ private:
     void FocusFirst();
     void PaintBackground(HDC dc);
     int RunModalLoop();
+    // Paint and mouse messages for OnPaint and the mouse events; true when handled.
+    bool HandlePaintOrMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintInto(HDC dc);
 
     std::vector<std::unique_ptr<Font>> fonts_;
     std::vector<FontDef> fontDefs_;
@@ -169,6 +185,7 @@ private:
     bool releasePending_ = false;
     std::exception_ptr handlerError_;
     HWND lastFocus_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 template <class Control>

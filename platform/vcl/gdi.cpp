@@ -14,11 +14,11 @@ GdiObject<Handle> Checked(Handle handle, const char *what) {
 
 }  // namespace
 
-Font MakeFont(const FontDef &def) {
+Font MakeFont(const FontDef &def, BYTE charset) {
     LOGFONTW font{};
     font.lfHeight = -def.height;  // negative: the character height
     font.lfWeight = def.bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = EASTEUROPE_CHARSET;
+    font.lfCharSet = charset;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;

@@ -47,8 +47,9 @@ using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 
-// Raises rtl::Exception when the system cannot create the object.
-Font MakeFont(const FontDef &def);
+// Raises rtl::Exception when the system cannot create the object. A canvas
+// font asks for the system's own character set (DEFAULT_CHARSET).
+Font MakeFont(const FontDef &def, BYTE charset = EASTEUROPE_CHARSET);
 Brush MakeSolidBrush(TColor color);
 Pen MakeSolidPen(TColor color, int width = 1);
 

@@ -105,6 +105,9 @@ public:
     // window that a real click there would reach (a child of it, perhaps).
     void Click(HWND target, POINT point);
     void ClickCentre(HWND target);
+    // One mouse message (WM_MOUSEMOVE, WM_RBUTTONDOWN, ...) at a point of the
+    // window's client area, with the MK_ flags of the buttons and keys held.
+    void Mouse(HWND target, UINT message, POINT point, WPARAM keys = 0);
     // The focus window of the window thread.
     HWND Focus() const;
     // Everything posted so far has been handled by the window thread.

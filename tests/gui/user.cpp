@@ -210,6 +210,11 @@ void User::Click(HWND target, POINT point) {
     Settle();
 }
 
+void User::Mouse(HWND target, UINT message, POINT point, WPARAM keys) {
+    Post(target, message, keys, MAKELPARAM(point.x, point.y));
+    Settle();
+}
+
 void User::ClickCentre(HWND target) {
     RECT client{};
     GetClientRect(target, &client);

@@ -1,0 +1,21 @@
+# Unit CalPop: the model, layout, painters and input rules natively, with a
+# calendar that records what it draws.
+pelvanto_test(calpop_core_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/calpop_recorder.cpp ${CMAKE_CURRENT_LIST_DIR}/calpop_geometry_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/calpop_input_test.cpp ${CMAKE_CURRENT_LIST_DIR}/calpop_model_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/calpop_paint_test.cpp
+  LIBS pelvanto_controls_core)
+
+if(WIN32)
+  # The real pop-up under Wine, on a desktop of its own, under the default,
+  # Slovenian and English regional settings.
+  pelvanto_test(calpop_window_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/calpop_window_test.cpp
+    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LABELS gui)
+  foreach(loc sl_SI en_US)
+    add_test(NAME calpop_window_test_${loc} COMMAND calpop_window_test)
+    set_tests_properties(calpop_window_test_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
+      "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc}")
+  endforeach()
+endif()
