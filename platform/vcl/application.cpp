@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <utility>
 
 #include "rtl/codepage.h"
@@ -39,6 +40,28 @@ void TApplication::ProcessMessages() {
             DispatchMessageW(&message);
         }
     }
+}
+
+int TApplication::Run(TForm &mainForm) {
+    mainForm.Show();
+    MSG message;
+    while (mainForm.Visible()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got == -1) return 1;
+        bool handled = false;
+        try {
+            handled = IsFormMessage(message);
+        } catch (...) {
+            mainForm.MessageFailed(std::current_exception());
+            handled = true;
+        }
+        if (!handled) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return 0;
 }
 
 std::string TApplication::Title() const {

@@ -24,6 +24,9 @@ public:
     // Handles every message waiting in the thread's queue, then returns. A
     // quit message stops it and is posted again for the loop that waits for it.
     void ProcessMessages();
+    // Shows the main form and handles the thread's messages until the form
+    // is closed (hidden) or a quit message comes; returns the exit code.
+    int Run(TForm &mainForm);
 
     // The caption of the standard message box; at first the executable's
     // name without its folder and extension.

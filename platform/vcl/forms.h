@@ -96,6 +96,9 @@ public:
     // handler ends the modal state and is raised here, unless HandlerErrors
     // says to show it.
     int ShowModal();
+    // Shows the form, not modally, and gives the focus to the first control
+    // of its tab order.
+    void Show();
 
     // Deferred free: the window and this object are destroyed when the
     // thread's message loop handles the release message (once the modal

@@ -1,4 +1,4 @@
-// The modal show of a form.
+// The show of a form, modal or not.
 #include <utility>
 #include <vector>
 
@@ -75,6 +75,13 @@ int TForm::ShowModal() {
     }
     if (error) std::rethrow_exception(error);
     return result;
+}
+
+void TForm::Show() {
+    PlaceOnShow();
+    ShowWindow(Handle(), SW_SHOW);
+    SetForegroundWindow(Handle());
+    FocusFirst();
 }
 
 int TForm::RunModalLoop() {
