@@ -97,12 +97,15 @@ Faults FaultsFor(std::string_view setting, std::string_view toolName) {
         if (!ToolNamed(tool)) {
             throw ToolError(kUsageError, "fault setting names no card tool: '" + std::string(item) + "'");
         }
-        bool *flag = mode == "nothing"  ? &faults.nothing
-                     : mode == "late"   ? &faults.late
-                     : mode == "broken" ? &faults.broken
-                                        : nullptr;
+        bool *flag = mode == "nothing"    ? &faults.nothing
+                     : mode == "late"     ? &faults.late
+                     : mode == "broken"   ? &faults.broken
+                     : mode == "delete"   ? &faults.deletes
+                     : mode == "nonumber" ? &faults.noNumber
+                                          : nullptr;
         if (flag == nullptr) {
-            throw ToolError(kUsageError, "unknown fault mode '" + std::string(mode) + "' (nothing, late, broken)");
+            throw ToolError(kUsageError, "unknown fault mode '" + std::string(mode) +
+                                             "' (nothing, late, broken, delete, nonumber)");
         }
         if (SameLetters(WithoutExe(tool), toolName)) *flag = true;
     }
@@ -124,13 +127,19 @@ std::string ArgumentOf(std::string_view commandLine) {
     return argument;
 }
 
-std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, bool broken) {
+std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, const Faults &faults) {
     if (tool == Tool::Palmiro) {
-        if (broken) return "CC:12a45\r\nLD:01.01.2001\r\n";
-        return handover::CardFileText(rtl::DecodeDate(now), rtl::DecodeTime(now), card.number, DateOf(card.from),
-                                      DateOf(card.to));
+        if (faults.broken) return "CC:12a45\r\nLD:01.01.2001\r\n";
+        std::string text = handover::CardFileText(rtl::DecodeDate(now), rtl::DecodeTime(now), card.number,
+                                                  DateOf(card.from), DateOf(card.to));
+        if (faults.noNumber) {
+            const std::size_t line = text.find(std::string("\r\n") + std::string(handover::kCardKey)) + 2;
+            text.erase(line, text.find("\r\n", line) + 2 - line);
+        }
+        return text;
     }
-    if (broken) return "ZET: 12a45\r\n";
+    if (faults.broken) return "ZET: 12a45\r\n";
+    if (faults.noNumber) return "";
     return handover::TokenFileText(card.tokens);
 }
 
