@@ -46,8 +46,8 @@ TEST(FaultsFor, PicksTheModesOfThisTool) {
     EXPECT_FALSE(both.late);
     EXPECT_TRUE(both.broken);
     EXPECT_TRUE(tools::FaultsFor("PALMINE:late", "PALMINE.EXE").late);
-    const tools::Faults more = tools::FaultsFor("PALMINE:delete,PALMINE:nonumber", "PALMINE");
-    EXPECT_TRUE(more.deletes && more.noNumber);
+    const tools::Faults more = tools::FaultsFor("PALMINE:delete,PALMINE:nonumber,PALMINE:novalidity", "PALMINE");
+    EXPECT_TRUE(more.deletes && more.noNumber && more.noValidity);
     EXPECT_FALSE(more.nothing || more.late || more.broken);
 }
 
@@ -109,8 +109,9 @@ TEST(ReaderFile, BrokenFilesReadAsZeroAndHalfAValidity) {
 }
 
 // The files without their number lines: the card data file keeps its other
-// lines, the validity among them; the token data file is empty.
-TEST(ReaderFile, WithoutTheNumberLineReadsNoNumber) {
+// lines, the validity among them; the token data file is empty. Without its
+// validity line the card data file keeps its number.
+TEST(ReaderFile, WithoutTheNumberOrValidityLineReadsNone) {
     handover::ReadValues read{7, 8, "A", "B"};
     const std::string cardFile = tools::ReaderFile(Tool::Palmiro, kCard, 0, {.noNumber = true});
     EXPECT_FALSE(handover::ReadBytes(handover::FileKind::Card, cardFile, read));
@@ -121,6 +122,14 @@ TEST(ReaderFile, WithoutTheNumberLineReadsNoNumber) {
     EXPECT_EQ(read.from, "01.01.2001");
     EXPECT_EQ(read.to, "31.12.2002");
     EXPECT_EQ(read.tokens, 8);
+
+    handover::ReadValues without{7, 8, "A", "B"};
+    const std::string noValidity = tools::ReaderFile(Tool::Palmiro, kCard, 0, {.noValidity = true});
+    EXPECT_TRUE(handover::ReadBytes(handover::FileKind::Card, noValidity, without));
+    EXPECT_EQ(noValidity.size(), 91u);  // less LD:01.01.2001-31.12.2002
+    EXPECT_EQ(without.card, 123);
+    EXPECT_EQ(without.from, "A");
+    EXPECT_EQ(without.to, "B");
 }
 
 TEST(StoreOnCard, TakesTheCardDataAndTheTokens) {
