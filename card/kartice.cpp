@@ -39,17 +39,37 @@ std::string ToolError(const char *prefix, int32_t error, const char *tool) {
     return std::string(prefix) + std::to_string(error) + "  pri komunikaciji s kartico " + tool;
 }
 
-// A reader tool's run: its presence test, its start and wait. False, after
-// the message, when the tool is missing or did not start; nothing may then
-// be read as if the tool had written it.
-bool RunReader(const char *tool, const std::string &file) {
-    if (!FileExists(tool)) {
-        vcl::ShowMessage(std::string("Ni datoteke ") + tool);
+// A reader tool and the message for a read of its file that failed.
+struct Reading {
+    const char *tool;
+    ReadResult (*read)(const std::string &file);
+    const char *failed;
+};
+const Reading kCardReading{"PALMIRO.EXE", &PreberiDatotekoKartice, "Napaka branja KARTICE.DAT"};
+const Reading kTokenReading{"PALMINE.EXE", &PreberiDatotekoZetonov, "Napaka branja ZETONI.DAT"};
+
+// Has the reader tool write the file and reads it into the read values. The
+// old file goes first, so that what is read is what this run wrote, never an
+// earlier card's file. False, after the message, when the tool is missing or
+// did not start, the old file could not be removed, the file of this run did
+// not open, or, with `numberNeeded`, held no number line.
+bool ReadThroughTool(const Reading &reading, const std::string &file, bool numberNeeded) {
+    if (!FileExists(reading.tool)) {
+        vcl::ShowMessage(std::string("Ni datoteke ") + reading.tool);
         return false;
     }
-    const int32_t error = ZazeniOrodje(tool, file);
+    if (!PobrisiDatoteko(file)) {
+        vcl::ShowMessage(reading.failed);
+        return false;
+    }
+    const int32_t error = ZazeniOrodje(reading.tool, file);
     if (error != 0) {
-        vcl::ShowMessage(ToolError("Napaka ", error, tool));
+        vcl::ShowMessage(ToolError("Napaka ", error, reading.tool));
+        return false;
+    }
+    const ReadResult read = reading.read(file);
+    if (read == ReadResult::NotOpened || (numberNeeded && read == ReadResult::WithoutNumberLine)) {
+        vcl::ShowMessage(reading.failed);
         return false;
     }
     return true;
@@ -135,11 +155,10 @@ bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32
 void StanjeNaKartici(const TOracleSession *Seja) {
     SharedModule dm(Seja);
     NastaviPoti();
-    if (!RunReader("PALMIRO.EXE", PotKartice)) return;
-    PreberiDatotekoKartice(PotKartice);
+    PozabiPrebrano();
+    if (!ReadThroughTool(kCardReading, PotKartice, false)) return;
     const int32_t card = PrebranaStevilka;
-    if (!RunReader("PALMINE.EXE", PotZetoni)) return;
-    PreberiDatotekoZetonov(PotZetoni);
+    if (!ReadThroughTool(kTokenReading, PotZetoni, false)) return;
     const std::string name = PreberiImePriimek(dm.get(), card);
 
     auto form = vcl::CreateForm<uStanje::TfStanje>();
@@ -154,11 +173,12 @@ void StanjeNaKartici(const TOracleSession *Seja) {
 bool PrijavaZetonov(const TOracleSession *Seja, int32_t IdPlovila, int32_t IdLastnika,
                     int32_t SteviloZetonov, int32_t Rezerva) {
     NastaviPoti();
-    if (!RunReader("PALMIRO.EXE", PotKartice)) return false;
-    PreberiDatotekoKartice(PotKartice);
+    PozabiPrebrano();
+    // A card is written only with its own number, and with the tokens that
+    // it holds.
+    if (!ReadThroughTool(kCardReading, PotKartice, true)) return false;
     const int32_t card = PrebranaStevilka;
-    if (!RunReader("PALMINE.EXE", PotZetoni)) return false;
-    PreberiDatotekoZetonov(PotZetoni);
+    if (!ReadThroughTool(kTokenReading, PotZetoni, true)) return false;
     const int32_t total = AddTokens(SteviloZetonov, PrebraniZetoni);
 
     // The card keeps its dates as dd.mm.yyyy, whatever the regional settings.
@@ -176,6 +196,7 @@ bool PodaljsanjeKartice(const TOracleSession *Seja, int32_t IdPlovila, int32_t I
     RequireDate(VeljaOd);
     RequireDate(VeljaDo);
     NastaviPoti();
+    PozabiPrebrano();
     {
         auto form = vcl::CreateForm<TfPodaljsa>();
         form->eDatumOd.SetDate(VeljaOd);
@@ -185,8 +206,7 @@ bool PodaljsanjeKartice(const TOracleSession *Seja, int32_t IdPlovila, int32_t I
         if (form->ShowModal() == 1) {
             const rtl::TDateTime validFrom = rtl::StrToDate(form->eDatumOd.Text());
             const rtl::TDateTime validTo = rtl::StrToDate(form->eDatumDo.Text());
-            if (!RunReader("PALMIRO.EXE", kCardFile)) return false;
-            PreberiDatotekoKartice(kCardFile);
+            if (!ReadThroughTool(kCardReading, kCardFile, true)) return false;
             result = PisanjeNaKartico(Seja, PrebranaStevilka, 0, validFrom, validTo, IdPlovila,
                                       IdLastnika, "", Rezerva);
         }
