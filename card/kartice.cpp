@@ -109,20 +109,24 @@ int32_t AddTokens(int32_t a, int32_t b) {
 
 }  // namespace
 
-void ZapisiZetone(int32_t SteviloZetonov) {
+bool ZapisiZetone(int32_t SteviloZetonov) {
     NastaviPoti();
     const std::string path = PotPrograma + kTokenFileName;
     if (!ZapisiDatotekoZetonov(path, SteviloZetonov)) {
         // Never hand the tool a file that this call did not write.
         vcl::ShowMessage("Napaka pisanja ZETONI.DAT");
-        return;
+        return false;
     }
     if (!FileExists("SOLVINE.EXE")) {
         vcl::ShowMessage("Ni datoteke SOLVINE.EXE ");
-        return;
+        return false;
     }
     const int32_t error = ZazeniOrodje("SOLVINE.EXE", path);
-    if (error != 0) vcl::ShowMessage(ToolError("Napaka ", error, "SOLVINE.EXE"));
+    if (error != 0) {
+        vcl::ShowMessage(ToolError("Napaka ", error, "SOLVINE.EXE"));
+        return false;
+    }
+    return true;
 }
 
 bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32_t SteviloZetonov,
@@ -145,11 +149,14 @@ bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32
         vcl::ShowMessage(ToolError("Huda napaka ", error, "SOLVIRO.EXE"));
         return false;
     }
-    if (SteviloZetonov > 0) ZapisiZetone(SteviloZetonov);
+    // The row is updated whatever the token step did; the host learns from
+    // the result that the card may not hold the row's tokens.
+    const bool tokensHandedOver = SteviloZetonov <= 0 || ZapisiZetone(SteviloZetonov);
 
     const std::string name = ImePriimek != nullptr ? ImePriimek : "";
-    return PosodobiBazo(Seja, StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo, IdPlovila,
-                        IdLastnika, name);
+    const bool updated = PosodobiBazo(Seja, StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo,
+                                      IdPlovila, IdLastnika, name);
+    return tokensHandedOver && updated;
 }
 
 void StanjeNaKartici(const TOracleSession *Seja) {

@@ -62,13 +62,15 @@ void PozabiPrebrano();
 
 // Writes the card: the card data file and its tool, the token step for a
 // count above 0, then the card's NCARD row. False when the card data file
-// could not be written, its writer tool did not start or the update failed.
+// could not be written, its writer tool did not start, the token step did
+// not hand the tokens to their tool, or the update failed.
 bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32_t SteviloZetonov,
                       rtl::TDateTime VeljaOd, rtl::TDateTime VeljaDo, int32_t IdPlovila, int32_t IdLastnika,
                       const char *ImePriimek, int32_t Rezerva);
 
-// The card write's token step: the token data file and its tool.
-void ZapisiZetone(int32_t SteviloZetonov);
+// The card write's token step: the token data file and its tool. True when
+// the file was written and its tool started on it.
+bool ZapisiZetone(int32_t SteviloZetonov);
 
 // Reads the card with both reader tools and shows its state. A road that
 // reads starts from nothing read and ends, after a message, when a reader

@@ -125,11 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Returned(0, {MessageShown("Huda napaka 2  pri komunikaciji s kartico SOLVIRO.EXE"), kStateShown}),
                 Plus(StateQueryRuns(), StateQueryRuns()), {}, 3};
         },
-        // The row gets the total, the card keeps its tokens.
+        // The row gets the total, the card keeps its tokens, and the host
+        // learns it from the result.
         [] {
             return MissingToolCase{
                 "registration without SOLVINE.EXE", "SOLVINE.EXE", false, true,
-                Returned(1, {MessageShown("Ni datoteke SOLVINE.EXE "), kStateShown}),
+                Returned(0, {MessageShown("Ni datoteke SOLVINE.EXE "), kStateShown}),
                 Plus(Plus(StateQueryRuns(), {Ran("SOLVIRO", "KARTICE.DAT")}), StateQueryRuns()),
                 testdb::NcardRow{3320, kFromRow, kToRow, 8, 21, 22, "Staro Ime"}, 3};
         }));
