@@ -76,10 +76,12 @@ TEST_F(RegistrationReadTest, AFailedReadWritesNoEarlierCard) {
     goodRuns.push_back(Ran("SOLVIRO", "KARTICE.DAT"));
     goodRuns.push_back(Ran("SOLVINE", InExeFolder("ZETONI.DAT")));
     goodRuns.insert(goodRuns.end(), read.begin(), read.end());
-    const testdb::NcardRow registered{0, "2001-06-13", "2002-11-05", 8, 21, 22, "Staro Ime"};
+    const auto registered = [](int32_t card) {
+        return std::vector<testdb::NcardRow>{{card, "2001-06-13", "2002-11-05", 8, 21, 22, "Staro Ime"}};
+    };
 
+    // The card in the reader, with its row; a good registration of 5 tokens on it.
     int32_t card = 3440;
-    // The card in the reader, with a row, and a good registration of 5 tokens on it.
     const auto putCard = [&] {
         PutRow(OldRow(card));
         PutCard(card, "13.06.2001", "05.11.2002", 3);
@@ -89,9 +91,7 @@ TEST_F(RegistrationReadTest, AFailedReadWritesNoEarlierCard) {
         EXPECT_EQ(Register(session, 21, 22, 5),
                   Returned(1, {StateShown(card, "Staro Ime", 8, "13.06.2001", "05.11.2002")}));
         EXPECT_EQ(Runs(), goodRuns);
-        testdb::NcardRow row = registered;
-        row.Ncard = card;
-        EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{row});
+        EXPECT_EQ(Rows(card), registered(card));
     };
     putCard();
     registerGood();
@@ -105,7 +105,7 @@ TEST_F(RegistrationReadTest, AFailedReadWritesNoEarlierCard) {
         EXPECT_EQ(Card().number, card);
         EXPECT_EQ(Card().tokens, 3);
         EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
-        EXPECT_EQ(Rows(previous).at(0).SteviloZetonov, 8);
+        EXPECT_EQ(Rows(previous), registered(previous));
         registerGood();
     }
 }
