@@ -186,7 +186,15 @@ void DllTest::SetUp() {
     SetEnvironmentVariableA("PELVANTO_VIRTUAL_CARD", InExeFolder(kVirtualCard).c_str());
     SetEnvironmentVariableA("PELVANTO_TOOL_LOG", InExeFolder(kToolLog).c_str());
     SetEnvironmentVariableA("PELVANTO_TOOL_FAULT", nullptr);
+    LoadAgain();
+}
 
+void DllTest::UnloadAtOnce() {
+    liveCounts_ = nullptr;
+    library_.reset();
+}
+
+void DllTest::LoadAgain() {
     library_ = std::make_unique<host::PelvantoLibrary>(test_gui::Wide(InExeFolder("PelvantoTest.dll")));
     liveCounts_ = reinterpret_cast<decltype(liveCounts_)>(
         reinterpret_cast<void *>(library_->Find("PelvantoLiveCounts")));
@@ -324,8 +332,12 @@ Outcome DllTest::Call(const std::function<int()> &call, const UserPlan &plan) {
     int result = -1;
     host::LibraryError error;
     // The library raises past the inner lambda: it holds nothing to destroy.
-    const Shown shown =
-        WhileUserWatches([&] { error = host::CatchLibraryError([&] { result = call(); }); }, plan);
+    const Shown shown = WhileUserWatches(
+        [&] {
+            error = host::CatchLibraryError([&] { result = call(); });
+            if (rightAfterCall) rightAfterCall();
+        },
+        plan);
     EXPECT_EQ(shown.failure, "") << "the user at the library's windows";
     Outcome outcome;
     outcome.raised = error.raised;

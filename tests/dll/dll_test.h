@@ -149,6 +149,12 @@ protected:
 
     // --- the library
     host::PelvantoLibrary &Library() { return *library_; }
+    // The library unloaded at once, and loaded afresh.
+    void UnloadAtOnce();
+    void LoadAgain();
+    // Runs on the calling thread as soon as a call has returned (or raised),
+    // before the thread handles a message.
+    std::function<void()> rightAfterCall;
     Held Holding() const;
     // Runs call (the result byte, or -1) on this thread, catching what the
     // library raises, while the user plays the plan.

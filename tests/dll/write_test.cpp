@@ -251,7 +251,9 @@ TEST_F(WriteTest, ADateValueThatIsNoDayRaisesBeforeAnythingIsWritten) {
     const struct {
         double value;
         const char *text;
-    } cases[] = {{std::nan(""), "nan"}, {3e6, "3000000.000000"}, {-1e6, "-1000000.000000"}};
+    } cases[] = {{std::nan(""), "nan"},        {INFINITY, "inf"},
+                 {-693594.0, "-693594.000000"}, {3e6, "3000000.000000"},
+                 {-1e6, "-1000000.000000"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const std::string error = std::string("'") + c.text + "' is not a valid date";
@@ -262,6 +264,18 @@ TEST_F(WriteTest, ADateValueThatIsNoDayRaisesBeforeAnythingIsWritten) {
     EXPECT_EQ(Runs(), std::vector<ToolRun>{});
     EXPECT_FALSE(Contents(InExeFolder("KARTICE.DAT")));
     EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
+}
+
+// A date value's day is its whole part toward zero: any time of day of
+// 1 January of the year 1 is that day.
+TEST_F(WriteTest, TheFirstDayOfTheCalendarPassesAtAnyTimeOfDay) {
+    const int32_t card = 3115;
+    PutRow(OldRow(card));
+    for (const double from : {-693593.5, -693593.999}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(Write(session, card, 0, from, kNewTo, 21, 22, "Ana"), Returned(1));
+        EXPECT_EQ(CardData(InExeFolder("KARTICE.DAT")), "CC:03115 LD:01.01.0001-28.02.2027");
+    }
 }
 
 }  // namespace
