@@ -15,7 +15,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/pelvanto.rc.in ${CMAKE_CURRENT_BINARY_D
 function(pelvanto_dll name def)
   add_library(${name} SHARED
     ${CMAKE_CURRENT_LIST_DIR}/pelvanto.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dll_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/export_boundary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/host_floating_point.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/pelvanto.rc
     ${def}
     ${ARGN})

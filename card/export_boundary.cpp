@@ -1,8 +1,8 @@
 #include "export_boundary.h"
 
 #include <windows.h>
-#include <float.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "pelvanto.h"
@@ -10,26 +10,20 @@
 namespace pelvanto {
 namespace {
 
-// Set while a host call runs; the library has no thread of its own, so every
-// nested host call arrives on this thread from a message the call processed.
-bool g_hostCallRunning = false;
+// Set while a host call runs. A nested call arrives on the same thread from a
+// message the call processed; another thread of the host may come at the
+// same instant, so taking the flag is one atomic step.
+std::atomic<bool> g_hostCallRunning{false};
 
 // One message per thread, kept until the next error on that thread.
 thread_local char t_message[2048];
 
 }  // namespace
 
-HostCall::HostCall() noexcept
-    : savedControlWord_(_control87(0, 0)), refused_(g_hostCallRunning) {
-    _clearfp();
-    _control87(_CW_DEFAULT, 0xFFFFFFFFu);
-    if (!refused_) g_hostCallRunning = true;
-}
+HostCall::HostCall() noexcept : refused_(g_hostCallRunning.exchange(true)) {}
 
 HostCall::~HostCall() {
-    if (!refused_) g_hostCallRunning = false;
-    _clearfp();
-    _control87(savedControlWord_, 0xFFFFFFFFu);
+    if (!refused_) g_hostCallRunning.store(false);
 }
 
 void StoreError(const char *message) noexcept {

@@ -5,14 +5,17 @@
 
 #include <exception>
 
+#include "host_floating_point.h"
+
 namespace pelvanto {
 
-// One host call, for as long as it runs: the host's floating-point control
-// word is saved and the library's defaults (all exceptions masked) are set;
-// the destructor restores the host's word. A host call that arrives while
-// another one is still running (from a message processed during a card tool
-// wait or a modal window) is refused: refused() is then true and the call
-// must return at once without touching any file, tool or row.
+// One host call, for as long as it runs: the host's floating-point state is
+// kept aside (HostFloatingPoint) and given back when the call goes, also for
+// a refused call. A host call that arrives while another one is still
+// running (from a message processed during a card tool wait or a modal
+// window, or from another thread of the host) is refused: refused() is then
+// true and the call must return at once without touching any file, tool or
+// row.
 class HostCall {
 public:
     HostCall() noexcept;
@@ -23,7 +26,7 @@ public:
     bool refused() const noexcept { return refused_; }
 
 private:
-    unsigned int savedControlWord_;
+    HostFloatingPoint floatingPoint_;
     bool refused_;
 };
 

@@ -62,6 +62,7 @@ void FileRead::Finish() {
 void FileRead::Line(std::string_view line) {
     if (kind_ == FileKind::Card) {
         if (HasKey(line, kCardKey)) {
+            metNumberLine_ = true;
             if (const std::optional<int32_t> number = rtl::ValToInt(Chars(line, 4, 5))) card_ = *number;
             values_.card = card_;
         } else if (HasKey(line, kValidityKey)) {
@@ -69,14 +70,16 @@ void FileRead::Line(std::string_view line) {
             values_.to = std::string(Chars(line, 15, 10));
         }
     } else if (HasKey(line, kTokenKey)) {
+        metNumberLine_ = true;
         values_.tokens = rtl::ValToInt(Chars(line, 6, 5)).value_or(0);
     }
 }
 
-void ReadBytes(FileKind kind, std::string_view bytes, ReadValues &values) {
+bool ReadBytes(FileKind kind, std::string_view bytes, ReadValues &values) {
     FileRead read(kind, values);
     read.Feed(bytes);
     read.Finish();
+    return read.metNumberLine();
 }
 
 }  // namespace handover

@@ -74,17 +74,22 @@ public:
     bool Feed(std::string_view bytes);  // false once the text has ended
     void Finish();
 
+    // Whether the file's number line ("CC:" in the card data file, "ZET:" in
+    // the token data file) was read, whether or not its field converted.
+    bool metNumberLine() const { return metNumberLine_; }
+
 private:
     void Line(std::string_view line);
 
     FileKind kind_;
     ReadValues &values_;
     int32_t card_ = 0;        // the card value of this read
+    bool metNumberLine_ = false;
     LineSplitter lines_{24};  // the readers look no further than character 24
 };
 
-// A whole file's bytes read at once.
-void ReadBytes(FileKind kind, std::string_view bytes, ReadValues &values);
+// A whole file's bytes read at once; whether its number line was read.
+bool ReadBytes(FileKind kind, std::string_view bytes, ReadValues &values);
 
 // --- LineSplitter --------------------------------------------------------------
 

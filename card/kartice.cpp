@@ -39,17 +39,37 @@ std::string ToolError(const char *prefix, int32_t error, const char *tool) {
     return std::string(prefix) + std::to_string(error) + "  pri komunikaciji s kartico " + tool;
 }
 
-// A reader tool's run: its presence test, its start and wait. False, after
-// the message, when the tool is missing or did not start; nothing may then
-// be read as if the tool had written it.
-bool RunReader(const char *tool, const std::string &file) {
-    if (!FileExists(tool)) {
-        vcl::ShowMessage(std::string("Ni datoteke ") + tool);
+// A reader tool and the message for a read of its file that failed.
+struct Reading {
+    const char *tool;
+    ReadResult (*read)(const std::string &file);
+    const char *failed;
+};
+const Reading kCardReading{"PALMIRO.EXE", &PreberiDatotekoKartice, "Napaka branja KARTICE.DAT"};
+const Reading kTokenReading{"PALMINE.EXE", &PreberiDatotekoZetonov, "Napaka branja ZETONI.DAT"};
+
+// Has the reader tool write the file and reads it into the read values. The
+// old file goes first, so that what is read is what this run wrote, never an
+// earlier card's file. False, after the message, when the tool is missing or
+// did not start, the old file could not be removed, the file of this run did
+// not open, or, with `numberNeeded`, held no number line.
+bool ReadThroughTool(const Reading &reading, const std::string &file, bool numberNeeded) {
+    if (!FileExists(reading.tool)) {
+        vcl::ShowMessage(std::string("Ni datoteke ") + reading.tool);
         return false;
     }
-    const int32_t error = ZazeniOrodje(tool, file);
+    if (!PobrisiDatoteko(file)) {
+        vcl::ShowMessage(reading.failed);
+        return false;
+    }
+    const int32_t error = ZazeniOrodje(reading.tool, file);
     if (error != 0) {
-        vcl::ShowMessage(ToolError("Napaka ", error, tool));
+        vcl::ShowMessage(ToolError("Napaka ", error, reading.tool));
+        return false;
+    }
+    const ReadResult read = reading.read(file);
+    if (read == ReadResult::NotOpened || (numberNeeded && read == ReadResult::WithoutNumberLine)) {
+        vcl::ShowMessage(reading.failed);
         return false;
     }
     return true;
@@ -89,20 +109,24 @@ int32_t AddTokens(int32_t a, int32_t b) {
 
 }  // namespace
 
-void ZapisiZetone(int32_t SteviloZetonov) {
+bool ZapisiZetone(int32_t SteviloZetonov) {
     NastaviPoti();
     const std::string path = PotPrograma + kTokenFileName;
     if (!ZapisiDatotekoZetonov(path, SteviloZetonov)) {
         // Never hand the tool a file that this call did not write.
         vcl::ShowMessage("Napaka pisanja ZETONI.DAT");
-        return;
+        return false;
     }
     if (!FileExists("SOLVINE.EXE")) {
         vcl::ShowMessage("Ni datoteke SOLVINE.EXE ");
-        return;
+        return false;
     }
     const int32_t error = ZazeniOrodje("SOLVINE.EXE", path);
-    if (error != 0) vcl::ShowMessage(ToolError("Napaka ", error, "SOLVINE.EXE"));
+    if (error != 0) {
+        vcl::ShowMessage(ToolError("Napaka ", error, "SOLVINE.EXE"));
+        return false;
+    }
+    return true;
 }
 
 bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32_t SteviloZetonov,
@@ -125,21 +149,23 @@ bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32
         vcl::ShowMessage(ToolError("Huda napaka ", error, "SOLVIRO.EXE"));
         return false;
     }
-    if (SteviloZetonov > 0) ZapisiZetone(SteviloZetonov);
+    // The row is updated whatever the token step did; the host learns from
+    // the result that the card may not hold the row's tokens.
+    const bool tokensHandedOver = SteviloZetonov <= 0 || ZapisiZetone(SteviloZetonov);
 
     const std::string name = ImePriimek != nullptr ? ImePriimek : "";
-    return PosodobiBazo(Seja, StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo, IdPlovila,
-                        IdLastnika, name);
+    const bool updated = PosodobiBazo(Seja, StevilkaKartice, SteviloZetonov, VeljaOd, VeljaDo,
+                                      IdPlovila, IdLastnika, name);
+    return tokensHandedOver && updated;
 }
 
 void StanjeNaKartici(const TOracleSession *Seja) {
     SharedModule dm(Seja);
     NastaviPoti();
-    if (!RunReader("PALMIRO.EXE", PotKartice)) return;
-    PreberiDatotekoKartice(PotKartice);
+    PozabiPrebrano();
+    if (!ReadThroughTool(kCardReading, PotKartice, false)) return;
     const int32_t card = PrebranaStevilka;
-    if (!RunReader("PALMINE.EXE", PotZetoni)) return;
-    PreberiDatotekoZetonov(PotZetoni);
+    if (!ReadThroughTool(kTokenReading, PotZetoni, false)) return;
     const std::string name = PreberiImePriimek(dm.get(), card);
 
     auto form = vcl::CreateForm<uStanje::TfStanje>();
@@ -154,11 +180,12 @@ void StanjeNaKartici(const TOracleSession *Seja) {
 bool PrijavaZetonov(const TOracleSession *Seja, int32_t IdPlovila, int32_t IdLastnika,
                     int32_t SteviloZetonov, int32_t Rezerva) {
     NastaviPoti();
-    if (!RunReader("PALMIRO.EXE", PotKartice)) return false;
-    PreberiDatotekoKartice(PotKartice);
+    PozabiPrebrano();
+    // A card is written only with its own number, and with the tokens that
+    // it holds.
+    if (!ReadThroughTool(kCardReading, PotKartice, true)) return false;
     const int32_t card = PrebranaStevilka;
-    if (!RunReader("PALMINE.EXE", PotZetoni)) return false;
-    PreberiDatotekoZetonov(PotZetoni);
+    if (!ReadThroughTool(kTokenReading, PotZetoni, true)) return false;
     const int32_t total = AddTokens(SteviloZetonov, PrebraniZetoni);
 
     // The card keeps its dates as dd.mm.yyyy, whatever the regional settings.
@@ -176,6 +203,7 @@ bool PodaljsanjeKartice(const TOracleSession *Seja, int32_t IdPlovila, int32_t I
     RequireDate(VeljaOd);
     RequireDate(VeljaDo);
     NastaviPoti();
+    PozabiPrebrano();
     {
         auto form = vcl::CreateForm<TfPodaljsa>();
         form->eDatumOd.SetDate(VeljaOd);
@@ -185,8 +213,7 @@ bool PodaljsanjeKartice(const TOracleSession *Seja, int32_t IdPlovila, int32_t I
         if (form->ShowModal() == 1) {
             const rtl::TDateTime validFrom = rtl::StrToDate(form->eDatumOd.Text());
             const rtl::TDateTime validTo = rtl::StrToDate(form->eDatumDo.Text());
-            if (!RunReader("PALMIRO.EXE", kCardFile)) return false;
-            PreberiDatotekoKartice(kCardFile);
+            if (!ReadThroughTool(kCardReading, kCardFile, true)) return false;
             result = PisanjeNaKartico(Seja, PrebranaStevilka, 0, validFrom, validTo, IdPlovila,
                                       IdLastnika, "", Rezerva);
         }

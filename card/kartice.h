@@ -15,7 +15,7 @@ namespace kartice {
 // files in it; rebuilt by NastaviPoti.
 extern std::string PotPrograma, PotZetoni, PotKartice;
 
-// What the readers found last; kept from one call to the next.
+// What the readers found; each road that reads sets them back first.
 extern int32_t PrebranaStevilka, PrebraniZetoni;
 extern std::string PrebranoOd, PrebranoDo;
 
@@ -36,10 +36,25 @@ void Pocakaj(int32_t ms);
 bool ZapisiDatotekoKartice(const std::string &file, int32_t card, rtl::TDateTime from, rtl::TDateTime to);
 bool ZapisiDatotekoZetonov(const std::string &file, int32_t tokens);
 
+// What a read of a hand-over file found.
+enum class ReadResult {
+    NotOpened,          // no file of that name opened; nothing changed
+    WithoutNumberLine,  // read, but it held no "CC:" (card) or "ZET:" (tokens) line
+    WithNumberLine,
+};
+
 // The readers update the read values; a file that does not open changes
 // nothing. An error while reading raises rtl::Exception.
-void PreberiDatotekoKartice(const std::string &file);
-void PreberiDatotekoZetonov(const std::string &file);
+ReadResult PreberiDatotekoKartice(const std::string &file);
+ReadResult PreberiDatotekoZetonov(const std::string &file);
+
+// Removes a reader tool's hand-over file before the tool runs, so that a
+// file found after the wait is one that this run wrote. True when no file
+// of that name is left.
+bool PobrisiDatoteko(const std::string &file);
+
+// Sets the read values back to nothing read: card and tokens 0, texts empty.
+void PozabiPrebrano();
 
 // --- the card roads (kartice.cpp) -------------------------------------------
 // What the exports run. A session that cannot be shared, a date text that is
@@ -47,15 +62,19 @@ void PreberiDatotekoZetonov(const std::string &file);
 
 // Writes the card: the card data file and its tool, the token step for a
 // count above 0, then the card's NCARD row. False when the card data file
-// could not be written, its writer tool did not start or the update failed.
+// could not be written, its writer tool did not start, the token step did
+// not hand the tokens to their tool, or the update failed.
 bool PisanjeNaKartico(const TOracleSession *Seja, int32_t StevilkaKartice, int32_t SteviloZetonov,
                       rtl::TDateTime VeljaOd, rtl::TDateTime VeljaDo, int32_t IdPlovila, int32_t IdLastnika,
                       const char *ImePriimek, int32_t Rezerva);
 
-// The card write's token step: the token data file and its tool.
-void ZapisiZetone(int32_t SteviloZetonov);
+// The card write's token step: the token data file and its tool. True when
+// the file was written and its tool started on it.
+bool ZapisiZetone(int32_t SteviloZetonov);
 
-// Reads the card with both reader tools and shows its state.
+// Reads the card with both reader tools and shows its state. A road that
+// reads starts from nothing read and ends, after a message, when a reader
+// tool's file of this run cannot be read.
 void StanjeNaKartici(const TOracleSession *Seja);
 
 // Adds tokens to the card's count and writes the card, then shows its state.

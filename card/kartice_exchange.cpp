@@ -79,10 +79,10 @@ bool WriteHandoverFile(const std::string &file, std::string_view bytes) {
 // Reads the file into the read values; a file that does not open (missing,
 // or held open for writing) changes nothing. The values change only once the
 // whole read has succeeded.
-void ReadHandoverFile(const std::string &file, handover::FileKind kind) {
+ReadResult ReadHandoverFile(const std::string &file, handover::FileKind kind) {
     FileHandle handle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!handle.valid()) return;
+    if (!handle.valid()) return ReadResult::NotOpened;
     handover::ReadValues values{PrebranaStevilka, PrebraniZetoni, PrebranoOd, PrebranoDo};
     handover::FileRead read(kind, values);
     char buffer[4096];
@@ -99,6 +99,7 @@ void ReadHandoverFile(const std::string &file, handover::FileKind kind) {
     PrebraniZetoni = values.tokens;
     PrebranoOd = std::move(values.from);
     PrebranoDo = std::move(values.to);
+    return read.metNumberLine() ? ReadResult::WithNumberLine : ReadResult::WithoutNumberLine;
 }
 
 // Takes every waiting message of the thread off the queue and dispatches it,
@@ -162,12 +163,25 @@ bool ZapisiDatotekoZetonov(const std::string &file, int32_t tokens) {
     return WriteHandoverFile(file, handover::TokenFileText(tokens));
 }
 
-void PreberiDatotekoKartice(const std::string &file) {
-    ReadHandoverFile(file, handover::FileKind::Card);
+ReadResult PreberiDatotekoKartice(const std::string &file) {
+    return ReadHandoverFile(file, handover::FileKind::Card);
 }
 
-void PreberiDatotekoZetonov(const std::string &file) {
-    ReadHandoverFile(file, handover::FileKind::Tokens);
+ReadResult PreberiDatotekoZetonov(const std::string &file) {
+    return ReadHandoverFile(file, handover::FileKind::Tokens);
+}
+
+bool PobrisiDatoteko(const std::string &file) {
+    if (DeleteFileA(file.c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+void PozabiPrebrano() {
+    PrebranaStevilka = 0;
+    PrebraniZetoni = 0;
+    PrebranoOd.clear();
+    PrebranoDo.clear();
 }
 
 }  // namespace kartice

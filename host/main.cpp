@@ -27,7 +27,7 @@
 #include "host_window.h"
 #include "pelvanto_library.h"
 #include "rtl/codepage.h"
-#include "screenshot.h"
+#include "vcl/picture.h"
 #include "script_round.h"
 #include "window_driver.h"
 
@@ -180,7 +180,7 @@ int Run(const Options &options) {
         failures = host::PlayRound(parts);
     }
     ProcessWaitingMessages();
-    host::SaveWindowPicture(window.Handle(), *options.scriptFolder + L"\\host.bmp");
+    vcl::SaveWindowPicture(window.Handle(), *options.scriptFolder + L"\\host.bmp");
     return failures == 0 ? 0 : 1;
 }
 

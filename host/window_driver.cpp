@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 #include "rtl/codepage.h"
-#include "screenshot.h"
+#include "vcl/picture.h"
 
 namespace host {
 namespace {
@@ -270,7 +270,7 @@ void WindowDriver::Handle(HWND window) {
     std::swprintf(number, 8, L"%02d", ++pictures_);
     const std::string name = step + "-" + KindName(seen.kind);
     const std::wstring file = folder_ + L"\\" + number + L"-" + std::wstring(name.begin(), name.end()) + L".bmp";
-    if (SaveWindowPicture(window, file)) seen.picture = file;
+    if (vcl::SaveWindowPicture(window, file)) seen.picture = file;
 
     seen.answer = Perform(window, answer);
     seen.closed = WaitGone(window, answer);

@@ -44,6 +44,12 @@ std::optional<std::string> LastField(std::string_view bytes, std::string_view ke
     return field;
 }
 
+// Removes the line with the key from a text whose first line has another.
+void RemoveLine(std::string &text, std::string_view key) {
+    const std::size_t line = text.find("\r\n" + std::string(key)) + 2;
+    text.erase(line, text.find("\r\n", line) + 2 - line);
+}
+
 [[noreturn]] void Broken(const std::string &what) {
     throw ToolError(kHandoverError, "broken hand-over file: " + what);
 }
@@ -97,12 +103,16 @@ Faults FaultsFor(std::string_view setting, std::string_view toolName) {
         if (!ToolNamed(tool)) {
             throw ToolError(kUsageError, "fault setting names no card tool: '" + std::string(item) + "'");
         }
-        bool *flag = mode == "nothing"  ? &faults.nothing
-                     : mode == "late"   ? &faults.late
-                     : mode == "broken" ? &faults.broken
-                                        : nullptr;
+        bool *flag = mode == "nothing"      ? &faults.nothing
+                     : mode == "late"       ? &faults.late
+                     : mode == "broken"     ? &faults.broken
+                     : mode == "delete"     ? &faults.deletes
+                     : mode == "nonumber"   ? &faults.noNumber
+                     : mode == "novalidity" ? &faults.noValidity
+                                            : nullptr;
         if (flag == nullptr) {
-            throw ToolError(kUsageError, "unknown fault mode '" + std::string(mode) + "' (nothing, late, broken)");
+            throw ToolError(kUsageError, "unknown fault mode '" + std::string(mode) +
+                                             "' (nothing, late, broken, delete, nonumber, novalidity)");
         }
         if (SameLetters(WithoutExe(tool), toolName)) *flag = true;
     }
@@ -124,13 +134,17 @@ std::string ArgumentOf(std::string_view commandLine) {
     return argument;
 }
 
-std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, bool broken) {
+std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, const Faults &faults) {
     if (tool == Tool::Palmiro) {
-        if (broken) return "CC:12a45\r\nLD:01.01.2001\r\n";
-        return handover::CardFileText(rtl::DecodeDate(now), rtl::DecodeTime(now), card.number, DateOf(card.from),
-                                      DateOf(card.to));
+        if (faults.broken) return "CC:12a45\r\nLD:01.01.2001\r\n";
+        std::string text = handover::CardFileText(rtl::DecodeDate(now), rtl::DecodeTime(now), card.number,
+                                                  DateOf(card.from), DateOf(card.to));
+        if (faults.noNumber) RemoveLine(text, handover::kCardKey);
+        if (faults.noValidity) RemoveLine(text, handover::kValidityKey);
+        return text;
     }
-    if (broken) return "ZET: 12a45\r\n";
+    if (faults.broken) return "ZET: 12a45\r\n";
+    if (faults.noNumber) return "";
     return handover::TokenFileText(card.tokens);
 }
 

@@ -20,11 +20,17 @@ bool IsReader(Tool tool);                              // PALMIRO, PALMINE
 // "PALMIRO:late,SOLVINE:nothing" (tool names in any case, with or without
 // ".EXE"). nothing: write or read nothing; late: sleep 5000 ms first;
 // broken: write a broken hand-over file (readers) or damage the card
-// (writers). An unknown mode raises ToolError.
+// (writers); delete: remove the hand-over file and do nothing else;
+// nonumber: a reader writes its file without the number line ("CC:" or
+// "ZET:"); novalidity: PALMIRO writes its file without the "LD:" line. An
+// unknown mode raises ToolError.
 struct Faults {
     bool nothing = false;
     bool late = false;
     bool broken = false;
+    bool deletes = false;
+    bool noNumber = false;
+    bool noValidity = false;
 };
 Faults FaultsFor(std::string_view setting, std::string_view toolName);
 
@@ -33,9 +39,10 @@ Faults FaultsFor(std::string_view setting, std::string_view toolName);
 // trailing blanks.
 std::string ArgumentOf(std::string_view commandLine);
 
-// A reader tool's hand-over file for this card, written at `now`; with
-// `broken`, a file whose fields do not read.
-std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, bool broken);
+// A reader tool's hand-over file for this card, written at `now`; broken:
+// a file whose fields do not read; noNumber, noValidity: the file without
+// its number line, its validity line.
+std::string ReaderFile(Tool tool, const VirtualCard &card, rtl::TDateTime now, const Faults &faults);
 
 // A writer tool stores the hand-over file's data on the card; a file that
 // does not keep to its layout raises ToolError and changes nothing.

@@ -92,12 +92,16 @@ int Run() {
 
     const tools::Faults faults = tools::FaultsFor(Environment("PELVANTO_TOOL_FAULT"), kToolName);
     if (faults.late) Sleep(5000);
+    if (faults.deletes) {
+        DeleteFileA(file.c_str());
+        return 0;
+    }
     if (faults.nothing) return 0;
 
     const std::string cardPath = VirtualCardPath();
     tools::VirtualCard card = LoadCard(cardPath);
     if (tools::IsReader(tool)) {
-        if (!Write(file, tools::ReaderFile(tool, card, rtl::Now(), faults.broken), "wb")) {
+        if (!Write(file, tools::ReaderFile(tool, card, rtl::Now(), faults), "wb")) {
             throw tools::ToolError(tools::kHandoverError, "cannot write " + file);
         }
         return 0;

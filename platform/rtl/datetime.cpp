@@ -68,8 +68,10 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 bool IsInDateRange(TDateTime value) {
-    // -693593 is 1.1.1; 2958466 is the day after 31.12.9999.
-    return std::isfinite(value) && value >= -693593.0 && value < 2958466.0;
+    // -693593 is 1.1.1, 2958465 is 31.12.9999; the day of -693593.5 is -693593.
+    if (!std::isfinite(value)) return false;
+    const TDateTime day = std::trunc(value);
+    return day >= -693593.0 && day <= 2958465.0;
 }
 
 bool TryEncodeTime(int hour, int minute, int second, int ms, TDateTime &out) {

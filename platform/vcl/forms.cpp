@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "rtl/codepage.h"
 #include "vcl/accel.h"
@@ -16,6 +18,10 @@ namespace vcl {
 namespace {
 
 constexpr UINT kReleaseMessage = WM_USER + 1;
+
+// Forms released and not yet destroyed, of every thread.
+std::mutex g_releasedMutex;
+std::set<TForm *> g_released;
 
 template <class Event>
 Event HandlerFor(std::initializer_list<EventBinding> handlers, const char *name, const std::string &form) {
@@ -66,6 +72,10 @@ TForm::TForm(const FormDef &def, std::initializer_list<EventBinding> handlers)
 
 TForm::~TForm() {
     if (owner_) owner_->Disown(this);
+    {
+        const std::lock_guard<std::mutex> lock(g_releasedMutex);
+        g_released.erase(this);
+    }
     // The controls go first; meanwhile nothing reaches this half-destroyed form.
     window_.detach();
     controls_.FreeAll();
@@ -103,8 +113,34 @@ void TForm::SetCaption(std::string_view text) { SetText(Handle(), text); }
 bool TForm::Visible() const { return Handle() && IsWindowVisible(Handle()); }
 
 void TForm::Release() noexcept {
-    if (Handle() && PostMessageW(Handle(), kReleaseMessage, 0, 0)) return;
+    if (Handle()) {
+        try {
+            const std::lock_guard<std::mutex> lock(g_releasedMutex);
+            g_released.insert(this);
+        } catch (...) {
+            // Untracked, it still goes with its release message.
+        }
+        if (PostMessageW(Handle(), kReleaseMessage, 0, 0)) return;
+    }
     delete this;
+}
+
+void FreeReleasedForms() noexcept {
+    for (;;) {
+        TForm *form = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(g_releasedMutex);
+            for (TForm *released : g_released) {
+                const HWND window = released->Handle();
+                if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+                    form = released;
+                    break;
+                }
+            }
+        }
+        if (!form) return;
+        delete form;  // leaves the set
+    }
 }
 
 TControl *TForm::FindControl(std::string_view name) const {

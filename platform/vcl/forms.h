@@ -202,6 +202,11 @@ Control &TForm::Find(std::string_view name) const {
 // TForm::HandleKey). Message loops of the layer call it before dispatch.
 bool IsFormMessage(MSG &message);
 
+// Frees at once the released forms of this thread that still await their
+// release message, and those whose window is gone; for a module that is
+// about to be unloaded. A form of another thread is left to RetireWindows.
+void FreeReleasedForms() noexcept;
+
 // Owns a form for one call and releases it on every way out.
 struct ReleaseForm {
     void operator()(TForm *form) const noexcept { form->Release(); }

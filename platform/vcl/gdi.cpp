@@ -36,13 +36,24 @@ Pen MakeSolidPen(TColor color, int width) {
     return Checked(CreatePen(PS_SOLID, width, ColorToRGB(color)), "peresa");
 }
 
-WindowDC::WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {
+WindowDC::WindowDC(HWND window, bool wholeWindow)
+    : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window)) {
     if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e dobiti risalne povr\x9Aine okna");
     detail::CountUp(detail::Counted::DC);
 }
 
 WindowDC::~WindowDC() {
     ReleaseDC(window_, dc_);
+    detail::CountDown(detail::Counted::DC);
+}
+
+MemoryDC::MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {
+    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine v pomnilniku");
+    detail::CountUp(detail::Counted::DC);
+}
+
+MemoryDC::~MemoryDC() {
+    DeleteDC(dc_);
     detail::CountDown(detail::Counted::DC);
 }
 

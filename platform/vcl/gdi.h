@@ -53,10 +53,11 @@ Font MakeFont(const FontDef &def, BYTE charset = EASTEUROPE_CHARSET);
 Brush MakeSolidBrush(TColor color);
 Pen MakeSolidPen(TColor color, int width = 1);
 
-// GetDC / ReleaseDC; a null window stands for the screen.
+// GetDC / ReleaseDC; a null window stands for the screen. With
+// `wholeWindow` the DC covers the frame too (GetWindowDC).
 class WindowDC {
 public:
-    explicit WindowDC(HWND window);
+    explicit WindowDC(HWND window, bool wholeWindow = false);
     ~WindowDC();
     WindowDC(const WindowDC &) = delete;
     WindowDC &operator=(const WindowDC &) = delete;
@@ -66,6 +67,21 @@ private:
     HWND window_;
     HDC dc_;
 };
+
+// CreateCompatibleDC / DeleteDC.
+class MemoryDC {
+public:
+    explicit MemoryDC(HDC compatible);
+    ~MemoryDC();
+    MemoryDC(const MemoryDC &) = delete;
+    MemoryDC &operator=(const MemoryDC &) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+using Bitmap = GdiObject<HBITMAP>;
 
 // BeginPaint / EndPaint.
 class PaintDC {

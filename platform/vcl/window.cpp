@@ -29,6 +29,8 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 std::mutex g_classesMutex;
 std::map<std::wstring, int> g_classUsers;
+// Every live window of the layer's classes, by the class it holds.
+std::map<HWND, std::wstring> g_ownWindows;
 
 void AcquireClass(const std::wstring &name) {
     const std::lock_guard<std::mutex> lock(g_classesMutex);
@@ -89,6 +91,21 @@ Window::Window(const WindowParams &params, MessageTarget *target) {
         throw rtl::Exception("Ni mogo\xE8" "e ustvariti okna");
     }
     detail::CountUp(detail::Counted::Window);
+    if (!target) return;
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle_, GWLP_WNDPROC)) != &TargetWndProc) {
+        // The class outlived an earlier load of this library (see
+        // RetireWindows) and runs the system's procedure: take it back.
+        SetClassLongPtrW(handle_, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TargetWndProc));
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TargetWndProc));
+    }
+    try {
+        const std::lock_guard<std::mutex> lock(g_classesMutex);
+        g_ownWindows[handle_] = ownClass_;
+    } catch (...) {
+        reset();
+        throw;
+    }
 }
 
 Window::Window(Window &&other) noexcept
@@ -119,11 +136,58 @@ void Window::detach() noexcept {
 
 void Window::forget() noexcept {
     if (!handle_) return;
+    if (!ownClass_.empty()) {
+        const std::lock_guard<std::mutex> lock(g_classesMutex);
+        g_ownWindows.erase(handle_);
+    }
     handle_ = nullptr;
     detail::CountDown(detail::Counted::Window);
     if (!ownClass_.empty()) {
         ReleaseClass(ownClass_);
         ownClass_.clear();
+    }
+}
+
+namespace {
+
+BOOL CALLBACK RetireChild(HWND window, LPARAM) noexcept {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
+    return TRUE;
+}
+
+bool OfThisThread(HWND window) { return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId(); }
+
+}  // namespace
+
+void RetireWindows() noexcept {
+    std::map<HWND, std::wstring> windows;
+    std::map<std::wstring, int> classes;
+    {
+        const std::lock_guard<std::mutex> lock(g_classesMutex);
+        windows.swap(g_ownWindows);
+        classes.swap(g_classUsers);
+    }
+    // No window may run this module's code any more, its children included
+    // (a system control subclassed by a procedure of the layer, for one).
+    for (const auto &[window, className] : windows) {
+        if (!IsWindow(window)) continue;
+        EnumChildWindows(window, &RetireChild, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
+    }
+    // Only the window's own thread may destroy it.
+    for (const auto &[window, className] : windows)
+        if (IsWindow(window) && OfThisThread(window)) DestroyWindow(window);
+    const HINSTANCE module = ModuleInstance();
+    for (const auto &[className, users] : classes) {
+        if (UnregisterClassW(className.c_str(), module)) continue;
+        // Windows of another thread hold the class: from now on it makes
+        // windows with the system's procedure.
+        for (const auto &[window, name] : windows) {
+            if (name != className || !IsWindow(window)) continue;
+            SetClassLongPtrW(window, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
+            break;
+        }
     }
 }
 

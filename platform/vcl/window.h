@@ -65,4 +65,14 @@ private:
     std::wstring ownClass_;  // the layer's class this window holds registered
 };
 
+// Before this module is unloaded (FreeLibrary, not the end of the process):
+// every window of the layer's classes that still exists, with its children,
+// gets the system's window procedure, so nothing dispatched later reaches
+// code that is gone; those of this thread are destroyed, and the classes are
+// unregistered. A window of another thread, which this thread may not
+// destroy, lives on inert until its thread destroys it or ends; its class
+// stays registered with the system's procedure, and a later load of the
+// library takes the class back with its first window.
+void RetireWindows() noexcept;
+
 }  // namespace vcl

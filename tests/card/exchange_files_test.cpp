@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "card_test_support.h"
@@ -78,6 +79,61 @@ TEST_F(HandoverFiles, ReadersChangeNothingWhenTheFileDoesNotOpen) {
     ExpectReadValues(7, 8, "A", "B");
     kartice::PreberiDatotekoKartice(file);
     ExpectReadValues(123, 8, "A", "B");
+}
+
+TEST_F(HandoverFiles, ReadersTellWhetherTheFileOpenedAndHeldItsNumberLine) {
+    const std::string card = folder_ / "KARTICE.DAT", tokens = folder_ / "ZETONI.DAT";
+    EXPECT_EQ(kartice::PreberiDatotekoKartice(card), kartice::ReadResult::NotOpened);
+    WriteAll(card, "LD:01.01.2001-31.12.2002\r\n");
+    EXPECT_EQ(kartice::PreberiDatotekoKartice(card), kartice::ReadResult::WithoutNumberLine);
+    WriteAll(card, "CC:00123\r\n");
+    EXPECT_EQ(kartice::PreberiDatotekoKartice(card), kartice::ReadResult::WithNumberLine);
+    WriteAll(tokens, "");
+    EXPECT_EQ(kartice::PreberiDatotekoZetonov(tokens), kartice::ReadResult::WithoutNumberLine);
+    ExpectReadValues(123, 8, "01.01.2001", "31.12.2002");
+    kartice::PozabiPrebrano();
+    ExpectReadValues(0, 0, "", "");
+}
+
+// The old file goes unless another program holds it without sharing its
+// removal, or a folder stands in its place.
+TEST_F(HandoverFiles, AnOldFileIsRemovedWhereItCanBe) {
+    const std::string file = folder_ / "KARTICE.DAT";
+    const auto none = [] { return INVALID_HANDLE_VALUE; };
+    const struct {
+        const char *what;
+        std::function<HANDLE()> put;  // a holder to close afterwards, or none
+        bool removed;
+        std::string name = "";        // the name removed, when not `file`
+    } cases[] = {
+        {"no file", none, true},
+        {"no folder either", none, true, folder_ / "missing\\KARTICE.DAT"},
+        {"a file", [&] { WriteAll(file, "old"); return INVALID_HANDLE_VALUE; }, true},
+        {"held, sharing its removal",
+         [&] {
+             WriteAll(file, "old");
+             return CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+         },
+         true},
+        {"held for reading only",
+         [&] {
+             WriteAll(file, "old");
+             return CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+         },
+         false},
+        {"a folder", [&] { CreateDirectoryA(file.c_str(), nullptr); return INVALID_HANDLE_VALUE; }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const HANDLE holder = c.put();
+        EXPECT_EQ(kartice::PobrisiDatoteko(c.name.empty() ? file : c.name), c.removed);
+        if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+        EXPECT_EQ(GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES, !c.removed);
+        RemoveDirectoryA(file.c_str());
+        DeleteFileA(file.c_str());
+    }
 }
 
 TEST_F(HandoverFiles, ReadsAFileLongerThanOneBufferToItsCtrlZ) {

@@ -222,6 +222,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CardLinesAreSkipped", FileKind::Tokens, "CC:00123\r\n" + kValidity, {7, 8, "A", "B"}}),
     [](const testing::TestParamInfo<ReadCase> &info) { return info.param.name; });
 
+// The number line counts by its key alone, by the same line rules: a field
+// that does not convert is still one, a key after Ctrl-Z or in lower case is
+// none.
+TEST(FileRead, TellsWhetherTheNumberLineWasRead) {
+    const struct {
+        FileKind kind;
+        std::string bytes;
+        bool met;
+    } cases[] = {
+        {FileKind::Card, CardFile(123), true},
+        {FileKind::Card, "CC:12a45\r\n", true},
+        {FileKind::Card, "LD:01.01.2001-31.12.2002\r\n", false},
+        {FileKind::Card, "cc:00123\r\n", false},
+        {FileKind::Card, "LD:01.01.2001-31.12.2002\r\n\x1a" "CC:00123\r\n", false},
+        {FileKind::Card, "LD:01.01.2001-31.12.2002\nCC:00123\n", false},
+        {FileKind::Card, "ZET: 00012\r\n", false},
+        {FileKind::Card, "", false},
+        {FileKind::Tokens, "ZET: 12a45", true},
+        {FileKind::Tokens, "CC:00123\r\n", false},
+        {FileKind::Tokens, "", false},
+    };
+    for (const auto &c : cases) {
+        ReadValues values = Earlier();
+        EXPECT_EQ(handover::ReadBytes(c.kind, c.bytes, values), c.met) << testing::PrintToString(c.bytes);
+    }
+}
+
 TEST(FileRead, StartsEveryCardReadAtZero) {
     ReadValues values = Earlier();
     handover::ReadBytes(FileKind::Card, "CC:00123\r\n", values);

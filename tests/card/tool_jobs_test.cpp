@@ -46,6 +46,9 @@ TEST(FaultsFor, PicksTheModesOfThisTool) {
     EXPECT_FALSE(both.late);
     EXPECT_TRUE(both.broken);
     EXPECT_TRUE(tools::FaultsFor("PALMINE:late", "PALMINE.EXE").late);
+    const tools::Faults more = tools::FaultsFor("PALMINE:delete,PALMINE:nonumber,PALMINE:novalidity", "PALMINE");
+    EXPECT_TRUE(more.deletes && more.noNumber && more.noValidity);
+    EXPECT_FALSE(more.nothing || more.late || more.broken);
 }
 
 TEST(FaultsFor, RefusesAWrongSetting) {
@@ -86,23 +89,47 @@ TEST(ReaderFile, HoldsTheCardInTheLayoutsTheLibraryReads) {
     rtl::TDateTime now = 0;
     rtl::TryEncodeDate(2001, 2, 3, now);
     handover::ReadValues read;
-    handover::ReadBytes(handover::FileKind::Card, tools::ReaderFile(Tool::Palmiro, kCard, now, false), read);
-    handover::ReadBytes(handover::FileKind::Tokens, tools::ReaderFile(Tool::Palmine, kCard, now, false), read);
+    handover::ReadBytes(handover::FileKind::Card, tools::ReaderFile(Tool::Palmiro, kCard, now, {}), read);
+    handover::ReadBytes(handover::FileKind::Tokens, tools::ReaderFile(Tool::Palmine, kCard, now, {}), read);
     EXPECT_EQ(read.card, 123);
     EXPECT_EQ(read.from, "01.01.2001");
     EXPECT_EQ(read.to, "31.12.2002");
     EXPECT_EQ(read.tokens, 12);
-    EXPECT_EQ(tools::ReaderFile(Tool::Palmiro, kCard, now, false).substr(0, 20), "TDP:00:00 03.02.2001");
+    EXPECT_EQ(tools::ReaderFile(Tool::Palmiro, kCard, now, {}).substr(0, 20), "TDP:00:00 03.02.2001");
 }
 
 TEST(ReaderFile, BrokenFilesReadAsZeroAndHalfAValidity) {
     handover::ReadValues read{7, 8, "A", "B"};
-    handover::ReadBytes(handover::FileKind::Card, tools::ReaderFile(Tool::Palmiro, kCard, 0, true), read);
-    handover::ReadBytes(handover::FileKind::Tokens, tools::ReaderFile(Tool::Palmine, kCard, 0, true), read);
+    handover::ReadBytes(handover::FileKind::Card, tools::ReaderFile(Tool::Palmiro, kCard, 0, {.broken = true}), read);
+    handover::ReadBytes(handover::FileKind::Tokens, tools::ReaderFile(Tool::Palmine, kCard, 0, {.broken = true}), read);
     EXPECT_EQ(read.card, 0);
     EXPECT_EQ(read.from, "01.01.2001");
     EXPECT_EQ(read.to, "");
     EXPECT_EQ(read.tokens, 0);
+}
+
+// The files without their number lines: the card data file keeps its other
+// lines, the validity among them; the token data file is empty. Without its
+// validity line the card data file keeps its number.
+TEST(ReaderFile, WithoutTheNumberOrValidityLineReadsNone) {
+    handover::ReadValues read{7, 8, "A", "B"};
+    const std::string cardFile = tools::ReaderFile(Tool::Palmiro, kCard, 0, {.noNumber = true});
+    EXPECT_FALSE(handover::ReadBytes(handover::FileKind::Card, cardFile, read));
+    EXPECT_FALSE(handover::ReadBytes(handover::FileKind::Tokens, tools::ReaderFile(Tool::Palmine, kCard, 0,
+                                                                                   {.noNumber = true}), read));
+    EXPECT_EQ(cardFile.size(), 107u);  // the eight lines less CC:00123
+    EXPECT_EQ(read.card, 7);
+    EXPECT_EQ(read.from, "01.01.2001");
+    EXPECT_EQ(read.to, "31.12.2002");
+    EXPECT_EQ(read.tokens, 8);
+
+    handover::ReadValues without{7, 8, "A", "B"};
+    const std::string noValidity = tools::ReaderFile(Tool::Palmiro, kCard, 0, {.noValidity = true});
+    EXPECT_TRUE(handover::ReadBytes(handover::FileKind::Card, noValidity, without));
+    EXPECT_EQ(noValidity.size(), 91u);  // less LD:01.01.2001-31.12.2002
+    EXPECT_EQ(without.card, 123);
+    EXPECT_EQ(without.from, "A");
+    EXPECT_EQ(without.to, "B");
 }
 
 TEST(StoreOnCard, TakesTheCardDataAndTheTokens) {

@@ -161,6 +161,13 @@ TEST_F(ToolRun, FaultNothingWritesNoFile) {
     EXPECT_EQ(Log().size(), 1u);
 }
 
+TEST_F(ToolRun, FaultDeleteRemovesTheFileAndWritesNone) {
+    WriteAll("ZETONI.DAT", "ZET: 00005\r\n");
+    SetEnvironmentVariableA("PELVANTO_TOOL_FAULT", "PALMINE:delete");
+    EXPECT_EQ(RunToEnd("PALMINE.EXE", "ZETONI.DAT"), 0u);
+    EXPECT_FALSE(Exists(folder_ / "ZETONI.DAT"));
+}
+
 TEST_F(ToolRun, FaultBrokenWritesAFileThatReadsAsZero) {
     SetEnvironmentVariableA("PELVANTO_TOOL_FAULT", "PALMIRO:broken");
     EXPECT_EQ(RunToEnd("PALMIRO.EXE", "KARTICE.DAT"), 0u);

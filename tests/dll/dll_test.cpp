@@ -127,14 +127,39 @@ void WriteAll(const std::string &file, const std::string &bytes) {
     ASSERT_EQ(written, bytes.size()) << "cannot write " << file;
 }
 
-HeldOpen::HeldOpen(const std::string &file)
-    : handle_(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                          nullptr)) {
-    EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << "cannot hold " << file << " open";
+// The handle is opened here, inherited by the other program at its start
+// and closed here again, so that only that program holds the file.
+HeldOpen::HeldOpen(const std::string &file) {
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    const HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(handle, INVALID_HANDLE_VALUE) << "cannot hold " << file << " open";
+    if (handle == INVALID_HANDLE_VALUE) return;
+    std::string commandLine = "\"";
+    commandLine += InExeFolder("HoldOpen.exe");
+    commandLine += '"';
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                        &startup, &process);
+    CloseHandle(handle);
+    EXPECT_TRUE(started) << "cannot start HoldOpen.exe";
+    if (!started) return;
+    CloseHandle(process.hThread);
+    holder_ = process.hProcess;
 }
 
 HeldOpen::~HeldOpen() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    if (holder_ == nullptr) return;
+    TerminateProcess(holder_, 0);
+    WaitForSingleObject(holder_, 10000);
+    CloseHandle(holder_);
+}
+
+bool AwaitFile(const std::string &file) {
+    for (int i = 0; i < 400 && !Exists(file); ++i) Sleep(50);
+    return Exists(file);
 }
 
 void ProcessMessages() {
@@ -151,14 +176,25 @@ void DllTest::SetUp() {
     PutBackTools();  // after a run that ended before its TearDown
     SetCurrentDirectoryA(ExeFolder().c_str());
     RemoveFolder(InExeFolder(kOtherFolder));
-    for (const char *file : kHandoverFiles) DeleteFileA(InExeFolder(file).c_str());
+    for (const char *file : kHandoverFiles) {
+        DeleteFileA(InExeFolder(file).c_str());
+        RemoveDirectoryA(InExeFolder(file).c_str());  // a folder in a hand-over file's place
+    }
     DeleteFileA(InExeFolder(kVirtualCard).c_str());
     ForgetRuns();
     // The tools inherit these.
     SetEnvironmentVariableA("PELVANTO_VIRTUAL_CARD", InExeFolder(kVirtualCard).c_str());
     SetEnvironmentVariableA("PELVANTO_TOOL_LOG", InExeFolder(kToolLog).c_str());
     SetEnvironmentVariableA("PELVANTO_TOOL_FAULT", nullptr);
+    LoadAgain();
+}
 
+void DllTest::UnloadAtOnce() {
+    liveCounts_ = nullptr;
+    library_.reset();
+}
+
+void DllTest::LoadAgain() {
     library_ = std::make_unique<host::PelvantoLibrary>(test_gui::Wide(InExeFolder("PelvantoTest.dll")));
     liveCounts_ = reinterpret_cast<decltype(liveCounts_)>(
         reinterpret_cast<void *>(library_->Find("PelvantoLiveCounts")));
@@ -214,6 +250,25 @@ void DllTest::PutNonProgram(const char *tool) {
 }
 
 void DllTest::SetToolFault(const char *setting) { SetEnvironmentVariableA("PELVANTO_TOOL_FAULT", setting); }
+
+void PrintTo(const ReadFault &fault, std::ostream *out) {
+    if (fault.toolFault) *out << fault.toolFault;
+    if (fault.heldFile) *out << fault.heldFile << " held open";
+}
+
+Outcome DllTest::WithReadFault(const ReadFault &fault, const std::function<Outcome()> &call) {
+    std::optional<HeldOpen> held;
+    if (fault.heldFile) held.emplace(InExeFolder(fault.heldFile));
+    SetToolFault(fault.toolFault);
+    const Outcome outcome = call();
+    SetToolFault(nullptr);
+    const std::string tool = fault.toolFault ? fault.toolFault : "";
+    if (tool.find(":late") != std::string::npos) {
+        const char *file = tool.rfind("PALMIRO", 0) == 0 ? "KARTICE.DAT" : "ZETONI.DAT";
+        EXPECT_TRUE(AwaitFile(InExeFolder(file))) << tool << ": its file came after the wait";
+    }
+    return outcome;
+}
 
 std::vector<ToolRun> DllTest::Runs() const {
     std::vector<ToolRun> runs;
@@ -277,8 +332,12 @@ Outcome DllTest::Call(const std::function<int()> &call, const UserPlan &plan) {
     int result = -1;
     host::LibraryError error;
     // The library raises past the inner lambda: it holds nothing to destroy.
-    const Shown shown =
-        WhileUserWatches([&] { error = host::CatchLibraryError([&] { result = call(); }); }, plan);
+    const Shown shown = WhileUserWatches(
+        [&] {
+            error = host::CatchLibraryError([&] { result = call(); });
+            if (rightAfterCall) rightAfterCall();
+        },
+        plan);
     EXPECT_EQ(shown.failure, "") << "the user at the library's windows";
     Outcome outcome;
     outcome.raised = error.raised;

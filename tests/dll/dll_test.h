@@ -85,7 +85,9 @@ void WriteAll(const std::string &file, const std::string &bytes);
 // empty when there is no such file.
 std::string CardData(const std::string &file);
 
-// A file held open so that nobody else can write, replace or remove it.
+// A file held open by another program (HoldOpen.exe beside this one),
+// sharing it only for reading, so that nobody else can write, replace or
+// remove it; made when it does not exist.
 class HeldOpen {
 public:
     explicit HeldOpen(const std::string &file);
@@ -94,8 +96,20 @@ public:
     HeldOpen &operator=(const HeldOpen &) = delete;
 
 private:
-    HANDLE handle_;
+    HANDLE holder_ = nullptr;  // the other program's process
 };
+
+// Waits, for at most 20 s, until the file exists; whether it does.
+bool AwaitFile(const std::string &file);
+
+// What keeps a reader tool's file of this run from being read: a fault of
+// the tool (PELVANTO_TOOL_FAULT), or the old file beside the program held
+// open by another program, so that it cannot be removed before the tool runs.
+struct ReadFault {
+    const char *toolFault = nullptr;
+    const char *heldFile = nullptr;
+};
+void PrintTo(const ReadFault &fault, std::ostream *out);
 
 class DllTest : public testing::Test {
 protected:
@@ -113,6 +127,9 @@ protected:
     void PutNonProgram(const char *tool);  // a text file in the tool's place
     static void PutBackTools();
     static void SetToolFault(const char *setting);
+    // Makes `call` with the fault in place and returns what it did; then
+    // clears the fault, once a late tool has written its file.
+    Outcome WithReadFault(const ReadFault &fault, const std::function<Outcome()> &call);
     std::vector<ToolRun> Runs() const;
     void ForgetRuns();
 
@@ -132,6 +149,12 @@ protected:
 
     // --- the library
     host::PelvantoLibrary &Library() { return *library_; }
+    // The library unloaded at once, and loaded afresh.
+    void UnloadAtOnce();
+    void LoadAgain();
+    // Runs on the calling thread as soon as a call has returned (or raised),
+    // before the thread handles a message.
+    std::function<void()> rightAfterCall;
     Held Holding() const;
     // Runs call (the result byte, or -1) on this thread, catching what the
     // library raises, while the user plays the plan.

@@ -128,5 +128,47 @@ TEST_F(ExtensionTest, AMissingToolEndsItsPartOfTheRoad) {
     }
 }
 
+// A confirmed extension whose access reader tool's file of this run cannot
+// be read, or holds no "CC:" line, ends with the message before the card
+// write, with no card state: never with the card number read before. Each
+// case follows a good extension of another card, and the next good
+// extension, of the card in the reader, works.
+TEST_F(ExtensionTest, AFailedReadWritesNoEarlierCard) {
+    const std::string cardRead = MessageShown("Napaka branja KARTICE.DAT");
+    const ReadFault faults[] = {{"PALMIRO:nothing"}, {"PALMIRO:late"}, {"PALMIRO:delete"}, {"PALMIRO:nonumber"},
+                                {nullptr, "KARTICE.DAT"}};
+    std::vector<ToolRun> goodRuns = {Ran("PALMIRO", "KARTICE.DAT"), Ran("SOLVIRO", "KARTICE.DAT")};
+    for (const ToolRun &run : StateQueryRuns()) goodRuns.push_back(run);
+
+    int32_t card = 3540;
+    const auto putCard = [&] {
+        PutRow(OldRow(card));
+        PutCard(card, kOldFrom, kOldTo, 3);
+    };
+    const auto extendGood = [&] {
+        ForgetRuns();
+        EXPECT_EQ(Extend(session, 21, 22, kNewFrom, kNewTo, Answer(AtExtension::Confirm)),
+                  Returned(1, {Opened(), StateShown(card, "Staro Ime", 3, "01.03.2026", "28.02.2027")}));
+        EXPECT_EQ(Runs(), goodRuns);
+        EXPECT_EQ(Rows(card),
+                  (std::vector<testdb::NcardRow>{{card, kNewFromRow, kNewToRow, 7, 21, 22, "Staro Ime"}}));
+    };
+    putCard();
+    extendGood();
+    for (const ReadFault &fault : faults) {
+        SCOPED_TRACE(testing::PrintToString(fault));
+        ++card;
+        putCard();
+        ForgetRuns();
+        const auto extend = [&] { return Extend(session, 21, 22, kNewFrom, kNewTo, Answer(AtExtension::Confirm)); };
+        EXPECT_EQ(WithReadFault(fault, extend), Returned(0, {Opened(), cardRead}));
+        EXPECT_EQ(Runs(), fault.heldFile ? std::vector<ToolRun>{} : std::vector<ToolRun>{goodRuns[0]});
+        EXPECT_EQ(Card().number, card);
+        EXPECT_EQ(Card().from + "-" + Card().to, std::string(kOldFrom) + "-" + kOldTo);
+        EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});
+        extendGood();
+    }
+}
+
 }  // namespace
 }  // namespace dlltest

@@ -125,28 +125,80 @@ INSTANTIATE_TEST_SUITE_P(
                 Returned(0, {MessageShown("Huda napaka 2  pri komunikaciji s kartico SOLVIRO.EXE"), kStateShown}),
                 Plus(StateQueryRuns(), StateQueryRuns()), {}, 3};
         },
-        // The row gets the total, the card keeps its tokens.
+        // The row gets the total, the card keeps its tokens, and the host
+        // learns it from the result.
         [] {
             return MissingToolCase{
                 "registration without SOLVINE.EXE", "SOLVINE.EXE", false, true,
-                Returned(1, {MessageShown("Ni datoteke SOLVINE.EXE "), kStateShown}),
+                Returned(0, {MessageShown("Ni datoteke SOLVINE.EXE "), kStateShown}),
                 Plus(Plus(StateQueryRuns(), {Ran("SOLVIRO", "KARTICE.DAT")}), StateQueryRuns()),
                 testdb::NcardRow{3320, kFromRow, kToRow, 8, 21, 22, "Staro Ime"}, 3};
         }));
 
-// Right after the library is loaded its read dates are empty; a card data
-// file without an "LD:" line leaves them so, and the registration stops at
-// the conversion before it writes anything.
-TEST_F(StateTest, RegistrationAfterLoadWithoutValidityLineRaisesTheConversionError) {
+// A query whose reader tool's file of this run cannot be read shows the
+// message and no card, never the card read before; a file without its
+// number line shows what it holds, with nothing of the card before. Each
+// case follows a good query on another card (whose values would show), and
+// the next good query shows the card in the reader.
+TEST_F(StateTest, AFailedReadShowsNoEarlierCard) {
+    const auto good = [](int32_t card) { return StateShown(card, "Staro Ime", card % 100, kFrom, kTo); };
+    const auto message = [](const char *text) {
+        return [text](int32_t) { return MessageShown(text); };
+    };
+    const auto cardRead = message("Napaka branja KARTICE.DAT"), tokenRead = message("Napaka branja ZETONI.DAT");
+    const struct {
+        ReadFault fault;
+        std::size_t runs;  // of the query's two reader runs
+        std::function<std::string(int32_t card)> shown;
+    } cases[] = {
+        {{"PALMIRO:nothing"}, 1, cardRead},
+        {{"PALMIRO:late"}, 1, cardRead},
+        {{"PALMIRO:delete"}, 1, cardRead},
+        {{nullptr, "KARTICE.DAT"}, 0, cardRead},
+        {{"PALMINE:nothing"}, 2, tokenRead},
+        {{"PALMINE:late"}, 2, tokenRead},
+        {{"PALMINE:delete"}, 2, tokenRead},
+        {{nullptr, "ZETONI.DAT"}, 1, tokenRead},
+        {{"PALMIRO:nonumber"}, 2, [](int32_t card) { return StateShown(0, "", card % 100, kFrom, kTo); }},
+        {{"PALMINE:nonumber"}, 2, [](int32_t card) { return StateShown(card, "Staro Ime", 0, kFrom, kTo); }},
+    };
+    RemoveRows(0);
+    int32_t card = 3340;
+    const auto putCard = [&] {
+        PutRow(OldRow(card));
+        PutCard(card, kFrom, kTo, card % 100);
+    };
+    putCard();
+    EXPECT_EQ(State(session), Returned(-1, {good(card)}));
+    const std::vector<ToolRun> all = StateQueryRuns();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.fault));
+        ++card;
+        putCard();
+        ForgetRuns();
+        EXPECT_EQ(WithReadFault(c.fault, [&] { return State(session); }), Returned(-1, {c.shown(card)}));
+        EXPECT_EQ(Runs(), std::vector<ToolRun>(all.begin(), all.begin() + static_cast<long>(c.runs)));
+        ForgetRuns();
+        EXPECT_EQ(State(session), Returned(-1, {good(card)}));
+        EXPECT_EQ(Runs(), all);
+    }
+}
+
+// A card data file without an "LD:" line leaves the read dates empty, also
+// after a query that read another card's dates, and the registration stops
+// at their conversion before it writes anything.
+TEST_F(StateTest, RegistrationWithoutValidityLineRaisesTheConversionError) {
     const int32_t card = 3330;
+    RemoveRows(card + 1);
+    PutCard(card + 1, kFrom, kTo, 4);
+    EXPECT_EQ(State(session), Returned(-1, {StateShown(card + 1, "", 4, kFrom, kTo)}));
+    ForgetRuns();
     PutRow(OldRow(card));
     PutCard(card, kFrom, kTo, 3);
-    const std::string noValidity = "CC:03330\r\nCTRL1:01\r\n";
-    WriteAll(InExeFolder("KARTICE.DAT"), noValidity);
-    SetToolFault("PALMIRO:nothing");
+    SetToolFault("PALMIRO:novalidity");
     EXPECT_EQ(Register(session, 21, 22, 5), Raised("'' is not a valid date"));
     EXPECT_EQ(Runs(), StateQueryRuns());
-    EXPECT_EQ(Contents(InExeFolder("KARTICE.DAT")), noValidity);
+    EXPECT_EQ(CardData(InExeFolder("KARTICE.DAT")), "CC:03330 ");
     EXPECT_EQ(Contents(InExeFolder("ZETONI.DAT")), "ZET: 00003\r\n");
     EXPECT_EQ(Card().tokens, 3);
     EXPECT_EQ(Rows(card), std::vector<testdb::NcardRow>{OldRow(card)});

@@ -29,7 +29,7 @@ TEST_F(WriteDataTest, FromAnotherFolderEachToolGetsTheFileWrittenForIt) {
         const std::string folder = c.solvineHere ? UseOtherFolder({"SOLVINE.EXE"}) : UseOtherFolder({});
         const size_t ranBefore = Runs().size();  // in the case before
 
-        EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"), Returned(1, c.shown));
+        EXPECT_EQ(Write(session, card, 5, kNewFrom, kNewTo, 21, 22, "Ana"), Returned(c.solvineHere ? 1 : 0, c.shown));
         std::vector<ToolRun> runs = {Ran("SOLVIRO", "KARTICE.DAT")};
         if (c.solvineHere) runs.push_back(Ran("SOLVINE", InExeFolder("ZETONI.DAT")));
         const std::vector<ToolRun> ran = Runs();

@@ -54,9 +54,9 @@ TEST(DateTime, KnowsWhichValuesAreDaysOfTheCalendar) {
         double value;
         bool inRange;
     } cases[] = {
-        {0, true},          {-693593, true},       {-693593.5, false}, {2958465.99, true},
-        {2958466, false},   {std::nan(""), false}, {INFINITY, false},  {-INFINITY, false},
-        {45351.75, true},   {-1e300, false},
+        {0, true},          {-693593, true},       {-693593.5, true},  {-693593.999, true},
+        {-693594, false},   {2958465.99, true},    {2958466, false},   {std::nan(""), false},
+        {INFINITY, false},  {-INFINITY, false},    {45351.75, true},   {-1e300, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);

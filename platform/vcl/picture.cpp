@@ -1,39 +1,12 @@
-#include "screenshot.h"
+#include "vcl/picture.h"
 
 #include <cstdio>
 #include <memory>
 
-namespace host {
+#include "vcl/gdi.h"
+
+namespace vcl {
 namespace {
-
-struct ScreenDC {
-    HDC dc = GetDC(nullptr);
-    ~ScreenDC() {
-        if (dc) ReleaseDC(nullptr, dc);
-    }
-};
-
-struct MemoryDC {
-    HDC dc;
-    explicit MemoryDC(HDC compatible) : dc(CreateCompatibleDC(compatible)) {}
-    ~MemoryDC() {
-        if (dc) DeleteDC(dc);
-    }
-};
-
-struct Bitmap {
-    HBITMAP bitmap = nullptr;
-    ~Bitmap() {
-        if (bitmap) DeleteObject(bitmap);
-    }
-};
-
-struct Selection {
-    HDC dc;
-    HGDIOBJ previous;
-    Selection(HDC dc, HGDIOBJ object) : dc(dc), previous(SelectObject(dc, object)) {}
-    ~Selection() { SelectObject(dc, previous); }
-};
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -42,6 +15,7 @@ struct FileCloser {
 }  // namespace
 
 bool SaveWindowPicture(HWND window, const std::wstring &file) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT rect{};
     if (!GetWindowRect(window, &rect)) return false;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -57,17 +31,15 @@ bool SaveWindowPicture(HWND window, const std::wstring &file) {
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     header.biSizeImage = stride * static_cast<DWORD>(height);
 
-    ScreenDC screen;
-    MemoryDC memory(screen.dc);
-    if (!screen.dc || !memory.dc) return false;
+    const WindowDC shown(window, true);
+    const MemoryDC memory(shown.get());
     void *bits = nullptr;
-    Bitmap bitmap;
-    bitmap.bitmap = CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO *>(&header), DIB_RGB_COLORS, &bits,
-                                     nullptr, 0);
-    if (!bitmap.bitmap || !bits) return false;
+    const Bitmap bitmap(CreateDIBSection(shown.get(), reinterpret_cast<BITMAPINFO *>(&header), DIB_RGB_COLORS,
+                                         &bits, nullptr, 0));
+    if (!bitmap || !bits) return false;
     {
-        Selection selected(memory.dc, bitmap.bitmap);
-        if (!BitBlt(memory.dc, 0, 0, width, height, screen.dc, rect.left, rect.top, SRCCOPY)) return false;
+        const Selection selected(memory.get(), bitmap.get());
+        if (!BitBlt(memory.get(), 0, 0, width, height, shown.get(), 0, 0, SRCCOPY)) return false;
     }
     GdiFlush();
 
@@ -84,4 +56,4 @@ bool SaveWindowPicture(HWND window, const std::wstring &file) {
     return written;
 }
 
-}  // namespace host
+}  // namespace vcl
