@@ -4,9 +4,12 @@
 #
 # Puts Pelvanto.dll, PelvantoHost.exe, the four card tools and a sample
 # virtual card side by side in BUILD/demo, inserts sample NCARD rows
-# (committed), then opens the host window on the display, or, without a
-# display of the user's own (or with --round), plays the scripted round and
-# names the folder of its pictures. Exit code: the host's.
+# (committed), then opens the host window and the date controls' window
+# (PelvantoControls.exe) on the display, or, without a display of the
+# user's own (or with --round), plays the host's scripted round and then the
+# controls round under Slovenian regional settings (in the Wine prefix
+# PELVANTO_CONTROLS_PREFIX), and names the folders of their pictures. Exit
+# code: 0 when both rounds ended with 0.
 set -euo pipefail
 
 BUILD="$(cd "${1:?usage: demo.sh BUILD [--round]}" && pwd)"
@@ -25,7 +28,8 @@ BIN="$BUILD/win/bin"
 DEMO="$BUILD/demo"
 rm -rf "$DEMO"
 mkdir -p "$DEMO"
-for file in Pelvanto.dll PelvantoHost.exe PALMIRO.EXE PALMINE.EXE SOLVIRO.EXE SOLVINE.EXE; do
+for file in Pelvanto.dll PelvantoHost.exe PALMIRO.EXE PALMINE.EXE SOLVIRO.EXE SOLVINE.EXE \
+            PelvantoControls.exe PelvantoControlsRound.exe; do
   [ -f "$BIN/$file" ] || { echo "demo.sh: $BIN/$file is not built" >&2; exit 1; }
   cp "$BIN/$file" "$DEMO/"
 done
@@ -70,8 +74,11 @@ cd "$DEMO"
 # The host connects by its built-in default, the data source above.
 unset PELVANTO_ODBC
 if [ "$ROUND" = 0 ]; then
-  echo "== the host window is open on $DISPLAY; close it to end the demo"
+  echo "== the host window and the date controls' window are open on $DISPLAY; close both to end the demo"
+  wine PelvantoControls.exe &
+  controls=$!
   wine PelvantoHost.exe
+  wait "$controls"
   exit 0
 fi
 echo "== the scripted round (each card tool run takes 3 s)"
@@ -79,4 +86,14 @@ rc=0
 wine PelvantoHost.exe --script pictures || rc=$?
 echo "== pictures of the library's windows and the report round.txt: $DEMO/pictures"
 ls "$DEMO/pictures"
+
+# The date controls, driven from outside by PelvantoControlsRound.exe on a
+# desktop of its own, under sl_SI: "." separators and the day first.
+: "${PELVANTO_CONTROLS_PREFIX:?the controls round's Wine prefix is not set (./run demo sets it)}"
+echo "== the controls round (PelvantoControls.exe under sl_SI)"
+controls_rc=0
+WINEPREFIX="$PELVANTO_CONTROLS_PREFIX" LC_ALL=sl_SI.UTF-8 wine PelvantoControlsRound.exe controls || controls_rc=$?
+echo "== pictures of the controls' windows and the report controls.txt: $DEMO/controls"
+ls "$DEMO/controls"
+[ "$controls_rc" = 0 ] || rc=$controls_rc
 exit "$rc"
