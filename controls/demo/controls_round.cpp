@@ -279,6 +279,7 @@ void Round::Play() {
          },
          {L"5.3.2024", rtl::EncodeDate(2024, 3, 5), 1});
 
+    // The first click on a button takes the focus: 5.3.2024 is re-rendered.
     const auto messageDialog = [&](const wchar_t *answer, bool help) {
         d_.ClickButton(d_.Button(L"ShowMessageDialogAt"));
         const HWND dialog = Opened(L"Potrditev", "message-dialog");
@@ -296,9 +297,9 @@ void Round::Play() {
              for (const wchar_t *box : {L"dbYes", L"dbNo", L"dbHelp"}) d_.ClickButton(d_.Button(box));
              messageDialog(L"&Da", true);
          },
-         {L"5.3.2024", rtl::EncodeDate(2024, 3, 5), {}, {L"Help 1"}, L"Result=6"});
+         {L"05.03.2024", rtl::EncodeDate(2024, 3, 5), {}, {L"OnExit Text=[05.03.2024]", L"Help 1"}, L"Result=6"});
     Step("the same message dialog: No", [&] { messageDialog(L"&Ne", false); },
-         {L"5.3.2024", rtl::EncodeDate(2024, 3, 5), {}, {}, L"Result=7"});
+         {L"05.03.2024", rtl::EncodeDate(2024, 3, 5), {}, {}, L"Result=7"});
 
     Say("window at the end: picture " + Picture(w_.window, "window-end"));
 }
