@@ -5,14 +5,14 @@
 // the date text last read or written (Date, empty for no date) and the
 // date value (DateValue, 0 for no date). A blank pattern stands for no date.
 // Losing the focus renders a valid date in the control's own form or
-// repairs an invalid one.
+// repairs an invalid one. Its keyboard editing follows the rules of
+// controls/dedit_keys.h; Insert shows the pop-up calendar (controls/CalPop.h).
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "controls/dedit_keys.h"
-
 #include "controls/dedit_repair.h"
 #include "rtl/datetime.h"
 #include "vcl/customedit.h"
