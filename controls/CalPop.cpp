@@ -30,6 +30,7 @@ const vcl::FormDef kFrmCalPop{
     .onMouseDown = "FormMouseDown",
     .onMouseMove = "FormMouseMove",
     .onMouseUp = "FormMouseUp",
+    .handlerErrors = vcl::THandlerErrors::Show,  // an error is shown; the pop-up stays open
 };
 
 RECT ToRect(const TRect &r) { return {r.Left, r.Top, r.Right, r.Bottom}; }

@@ -1,14 +1,29 @@
 #include "controls/CalPopOwner.h"
 
+#include "controls/Dedit.h"
+
 namespace CalPop {
+namespace {
 
-// The date edit (GetText, SetText, YearType) comes here when it joins the
-// library; until then every owner is an ordinary control.
+Dedit::TDateEdit *AsDateEdit(vcl::TControl &owner) { return dynamic_cast<Dedit::TDateEdit *>(&owner); }
 
-std::string OwnerText(vcl::TControl &owner) { return owner.Caption(); }
+}  // namespace
 
-void SetOwnerText(vcl::TControl &owner, std::string_view text) { owner.SetCaption(text); }
+std::string OwnerText(vcl::TControl &owner) {
+    if (Dedit::TDateEdit *edit = AsDateEdit(owner)) return edit->GetText();
+    return owner.Caption();
+}
 
-bool OwnerHasTwoDigitYears(const vcl::TControl &) { return false; }
+void SetOwnerText(vcl::TControl &owner, std::string_view text) {
+    if (Dedit::TDateEdit *edit = AsDateEdit(owner))
+        edit->SetText(std::string(text));
+    else
+        owner.SetCaption(text);
+}
+
+bool OwnerHasTwoDigitYears(const vcl::TControl &owner) {
+    const auto *edit = dynamic_cast<const Dedit::TDateEdit *>(&owner);
+    return edit && edit->YearType() == Dedit::ytTwoDigit;
+}
 
 }  // namespace CalPop

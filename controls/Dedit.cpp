@@ -1,10 +1,14 @@
 #include "controls/Dedit.h"
 
+#include <memory>
 #include <variant>
 
+#include "controls/CalPop.h"
+#include "controls/SloDial3.h"
 #include "rtl/dateparse.h"
 #include "rtl/errors.h"
 #include "rtl/settings.h"
+#include "vcl/dialogs.h"
 
 namespace Dedit {
 namespace {
@@ -13,7 +17,9 @@ namespace {
 constexpr const char *kDefaultHint =
     "Insert(Koledar\xE8" "ek); D,V,J(Danes,V\xE8" "eraj,Jutri); +,- (Inkrement, Dekrement datuma)";
 
-int CurrentYear() { return rtl::DecodeDate(rtl::Date()).year; }
+rtl::TDateTime Today() { return rtl::DateOf(NowSource()); }
+
+int CurrentYear() { return rtl::DecodeDate(Today()).year; }
 
 template <class Value>
 Value StoredValue(const vcl::PropertyDef &property, const std::string &control) {
@@ -23,11 +29,13 @@ Value StoredValue(const vcl::PropertyDef &property, const std::string &control) 
 
 }  // namespace
 
+rtl::TDateTime (*NowSource)() = &rtl::Now;
+
 const vcl::ControlClass TDateEdit::Class{"TDateEdit", &vcl::MakeOwnedControl<TDateEdit>};
 
 TDateEdit::TDateEdit(vcl::TForm &owner) : TCustomEdit(owner) {
     const rtl::FormatSettings &settings = rtl::SystemSettings();
-    const std::string today = RenderDate(rtl::Date(), ytFourDigit, settings);
+    const std::string today = RenderDate(Today(), ytFourDigit, settings);
     SetText(today);
     FDate = today;
     SetReadOnly(true);
@@ -99,7 +107,13 @@ void TDateEdit::SetBlankLong(const std::string &Value) { FBlankLong = Value; }
 void TDateEdit::ClearDate() { SetText(BlankOfYearType()); }
 
 void TDateEdit::ShowCalendar() {
-    // The pop-up month calendar is not part of the library yet.
+    // One pop-up at a time, freed on every way out.
+    struct Shown {
+        std::unique_ptr<CalPop::TfrmCalPop> popup;
+        ~Shown() { CalPop::frmCalPop = nullptr; }
+    } shown{std::make_unique<CalPop::TfrmCalPop>(*this)};
+    CalPop::frmCalPop = shown.popup.get();
+    CalPop::frmCalPop->ShowModal();  // a picked date is in the text by now
 }
 
 bool TDateEdit::IsValidDate() {
@@ -111,9 +125,87 @@ void TDateEdit::ReformatText(const std::string &S) {
     SetText(date ? RenderDate(*date, FYearType, rtl::SystemSettings()) : BlankOfYearType());
 }
 
-void TDateEdit::KeyDown(uint16_t &Key, vcl::TShiftState Shift) { TCustomEdit::KeyDown(Key, Shift); }
+dedit::EditState TDateEdit::KeyState() {
+    dedit::EditState state;
+    state.text = GetText();
+    state.selStart = SelStart();
+    state.selLength = SelLength();
+    state.maxLength = MaxLength();
+    return state;
+}
 
-void TDateEdit::KeyPress(char &Key) { TCustomEdit::KeyPress(Key); }
+dedit::Field TDateEdit::KeyField() const {
+    dedit::Field field;
+    field.allowEdit = FAllowEdit;
+    field.fourDigitYears = FYearType == ytFourDigit;
+    field.separator = rtl::SystemSettings().DateSeparator;
+    field.oldText = FOldText;
+    return field;
+}
+
+void TDateEdit::Carry(const dedit::Edit &edit) {
+    for (const std::string &text : edit.writes) SetText(text);
+    if (edit.caret) SetSelStart(*edit.caret);
+    if (edit.repaint) Repaint();
+    const rtl::FormatSettings &settings = rtl::SystemSettings();
+    switch (edit.command) {
+        case dedit::Command::None: break;
+        case dedit::Command::PutDateFromNow: PutDate(dedit::ShortDateText(NowSource(), edit.days, settings)); break;
+        case dedit::Command::PutDateFromDateValue:
+            PutDate(dedit::ShortDateText(FDateValue, edit.days, settings));
+            break;
+        case dedit::Command::AddDays: AddDays(); break;
+        case dedit::Command::ShowCalendar: ShowCalendar(); break;
+    }
+}
+
+void TDateEdit::PutDate(const std::optional<std::string> &text) {
+    if (!text) return;  // out of the years 1 to 9999: the date stays
+    ReformatText(*text);
+    SetSelStart(0);
+}
+
+void TDateEdit::AddDays() {
+    if (!IsValidDate()) return;
+    struct FocusBack {
+        TDateEdit &edit;
+        ~FocusBack() { edit.SetFocus(); }
+    } focusBack{*this};
+    std::string count;
+    if (!controls::QueryInput(dedit::kAddDaysCaption, dedit::kAddDaysPrompt, count)) return;
+    const auto text = dedit::AddDays(GetText(), count, FYearType == ytFourDigit, rtl::SystemSettings());
+    if (text)
+        SetText(*text);
+    else
+        controls::ShowErrorMessage(dedit::kDayCountError);
+}
+
+void TDateEdit::KeyDown(uint16_t &Key, vcl::TShiftState Shift) {
+    std::exception_ptr failed;
+    try {
+        const bool modifiers = (Shift & (vcl::ssShift | vcl::ssCtrl | vcl::ssAlt)) != 0;
+        if (!modifiers && FAllowEdit) Carry(dedit::KeyDown(KeyState(), Key, false, KeyField()));
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    TCustomEdit::KeyDown(Key, Shift);
+    if (failed) std::rethrow_exception(failed);
+}
+
+void TDateEdit::KeyPress(char &Key) {
+    std::exception_ptr failed;
+    try {
+        if (FAllowEdit) Carry(dedit::KeyPress(KeyState(), Key, KeyField()));
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    TCustomEdit::KeyPress(Key);
+    if (failed) std::rethrow_exception(failed);
+}
+
+bool TDateEdit::TypesOnDialogKey(uint16_t Key) const { return Key == VK_ESCAPE; }
+
+void TDateEdit::MessageFailed(std::exception_ptr error) noexcept { vcl::ShowException(error); }
 
 void TDateEdit::DoEnter() {
     if (Hint().empty()) {

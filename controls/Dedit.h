@@ -5,15 +5,23 @@
 // the date text last read or written (Date, empty for no date) and the
 // date value (DateValue, 0 for no date). A blank pattern stands for no date.
 // Losing the focus renders a valid date in the control's own form or
-// repairs an invalid one.
+// repairs an invalid one. Its keyboard editing follows the rules of
+// controls/dedit_keys.h; Insert shows the pop-up calendar (controls/CalPop.h).
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 
+#include "controls/dedit_keys.h"
 #include "controls/dedit_repair.h"
 #include "rtl/datetime.h"
 #include "vcl/customedit.h"
 
 namespace Dedit {
+
+// The clock the date edits read (today for a new control, the current year of
+// the repair, D, F12, J and V); rtl::Now unless a test sets another.
+extern rtl::TDateTime (*NowSource)();
 
 class TDateEdit : public vcl::TCustomEdit {
 public:
@@ -46,7 +54,8 @@ public:
 
     // Text := the blank pattern of the current year type.
     void ClearDate();
-    // Opens the pop-up month calendar (none yet: nothing happens).
+    // Shows the pop-up month calendar (CalPop::frmCalPop) modally with this
+    // control as its owner, and frees it; a picked date is then in the text.
     void ShowCalendar();
 
     // An empty text, a blank pattern, or a date with "." as the separator
@@ -59,13 +68,28 @@ public:
     void SetProperty(const vcl::PropertyDef &property) override;
 
 protected:
+    // Escape that the form takes as a dialog key restores the text first.
+    bool TypesOnDialogKey(uint16_t Key) const override;
+    // The keyboard editing (controls/dedit_keys.h) first, then, also when it
+    // failed, the inherited handler with the key unchanged.
     void KeyDown(uint16_t &Key, vcl::TShiftState Shift) override;
     void KeyPress(char &Key) override;
+    // An error of the control's message handlers is shown in the message box;
+    // message processing goes on.
+    void MessageFailed(std::exception_ptr error) noexcept override;
     void DoEnter() override;
     void DoExit() override;
 
 private:
     const std::string &BlankOfYearType() const;
+    dedit::EditState KeyState();
+    dedit::Field KeyField() const;
+    // Carries out a key's edit: the writes, the caret, the repaint, the command.
+    void Carry(const dedit::Edit &edit);
+    // ReformatText of a short date text, then the caret at 0; none: nothing.
+    void PutDate(const std::optional<std::string> &text);
+    // The day count asked for and added; the focus back here afterwards.
+    void AddDays();
 
     bool FAllowEdit = false;
     TYearType FYearType = ytTwoDigit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/dedit_repair.h"
 #include "rtl/dateparse.h"
 #include "rtl/errors.h"
 #include "rtl/format.h"
@@ -204,7 +205,7 @@ std::optional<std::string> AddDays(const std::string &text, const std::string &c
     if (!date || !days) return std::nullopt;
     const rtl::TDateTime value = *date + *days;
     if (!rtl::IsInDateRange(value)) return std::nullopt;
-    return rtl::FormatDateTime(fourDigitYears ? "dd/mm/yyyy" : "dd/mm/yy", value, settings);
+    return Dedit::RenderDate(value, fourDigitYears ? Dedit::ytFourDigit : Dedit::ytTwoDigit, settings);
 }
 
 }  // namespace dedit

@@ -78,6 +78,11 @@ public:
     virtual void Enter() { DoEnter(); }
     void Exit() { DoExit(); }
 
+    // The form is about to take the key as a dialog key (Tab, Enter,
+    // Escape); the control with the focus sees it first and may set it to 0,
+    // which stops the form's action.
+    virtual void DialogKey(uint16_t &, TShiftState) {}
+
     // A stored property of the control's own class, through its writer;
     // raises rtl::Exception for a property the class does not have.
     virtual void SetProperty(const PropertyDef &property);

@@ -277,18 +277,24 @@ bool TForm::HandleKey(MSG &message) {
     const LRESULT wanted =
         focus ? SendMessageW(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message)) : 0;
     if (wanted & DLGC_WANTALLKEYS) return false;
+    TControl *const focused = FocusedControl();
     if (key == VK_TAB) {
         if (wanted & DLGC_WANTTAB) return false;
-        SelectNext(!(shift & ssShift));
+        if (OfferedFirst(focused, key, shift)) SelectNext(!(shift & ssShift));
         return true;
     }
     // Enter presses the focused button, else the default one; Escape the cancel button.
     TButton *pressed = nullptr;
-    if (key == VK_RETURN) pressed = dynamic_cast<TButton *>(FocusedControl());
+    if (key == VK_RETURN) pressed = dynamic_cast<TButton *>(focused);
     if (!pressed) pressed = ButtonWith(key == VK_RETURN ? &TButton::IsDefault : &TButton::IsCancel);
     if (!pressed) return false;
-    pressed->Click();
+    if (OfferedFirst(focused, key, shift)) pressed->Click();
     return true;
+}
+
+bool TForm::OfferedFirst(TControl *focused, uint16_t &key, TShiftState shift) {
+    if (focused) focused->DialogKey(key, shift);
+    return key != 0;
 }
 
 bool IsFormMessage(MSG &message) {

@@ -158,6 +158,9 @@ private:
 
     std::vector<TControl *> TabList() const;
     TControl *FocusedControl() const;
+    // The focused control's key handlers see a dialog key before the form
+    // acts on it; false when they stopped it (set it to 0).
+    static bool OfferedFirst(TControl *focused, uint16_t &key, TShiftState shift);
     // The first enabled button for which flag holds (the default or the cancel button).
     TButton *ButtonWith(bool (TButton::*flag)() const) const;
     // Clicks the first enabled, visible button whose accelerator the character is.

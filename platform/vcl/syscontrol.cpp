@@ -38,7 +38,7 @@ LRESULT CALLBACK TSystemControl::SubclassProc(HWND window, UINT message, WPARAM 
     try {
         return control->HandleMessage(window, message, wParam, lParam);
     } catch (...) {
-        control->Form().MessageFailed(std::current_exception());
+        control->MessageFailed(std::current_exception());
     }
     return 0;
 }
@@ -117,6 +117,22 @@ void TSystemControl::FocusLost(HWND next) {
     if (!next || next == Handle() || GetAncestor(next, GA_ROOT) != root) return;
     if (Form().ActiveControl() == this) Form().ActiveControlChanged(nullptr);
 }
+
+void TSystemControl::DialogKey(uint16_t &key, TShiftState shift) {
+    // As for a key message: an error stops the key here.
+    try {
+        KeyDown(key, shift);
+        if (key == 0 || !TypesOnDialogKey(key)) return;
+        char character = static_cast<char>(key);
+        KeyPress(character);
+        if (character == 0) key = 0;
+    } catch (...) {
+        key = 0;
+        MessageFailed(std::current_exception());
+    }
+}
+
+void TSystemControl::MessageFailed(std::exception_ptr error) noexcept { Form().MessageFailed(error); }
 
 void TSystemControl::KeyDown(uint16_t &key, TShiftState shift) {
     if (OnKeyDown) OnKeyDown(key, shift);

@@ -5,6 +5,7 @@
 // and the focus arrive at the per-message virtuals, which run before the
 // class's own processing; the versions here fire the control's events.
 #include <cstdint>
+#include <exception>
 
 #include "vcl/controls.h"
 
@@ -20,6 +21,10 @@ public:
     KeyPressEvent OnKeyPress;
     NotifyEvent OnDblClick;
 
+    // KeyDown, then for a key that types on the control KeyPress with its
+    // character (Tab, Enter and Escape type the character of their own code).
+    void DialogKey(uint16_t &key, TShiftState shift) override;
+
 protected:
     // From now on the window's messages come to HandleMessage; call it once
     // the window is created.
@@ -34,6 +39,11 @@ protected:
     virtual void KeyUp(uint16_t &key, TShiftState shift);
     virtual void KeyPress(char &key);
     virtual void DblClick();
+    // Whether a dialog key also reaches KeyPress; none does here.
+    virtual bool TypesOnDialogKey(uint16_t) const { return false; }
+    // An error raised in one of the control's message handlers; the form
+    // decides what becomes of it.
+    virtual void MessageFailed(std::exception_ptr error) noexcept;
 
 private:
     LRESULT KeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

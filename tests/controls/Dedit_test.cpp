@@ -9,12 +9,12 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controls/Dedit.h"
+#include "dedit_settings.h"
 #include "rtl/format.h"
 #include "rtl/settings.h"
 #include "vcl/stdctrls.h"
@@ -36,22 +36,7 @@ const vcl::FormDef kForm{.className = "TDateEditForm", .name = "DateEditForm", .
 
 std::string Shown(const TDateEdit &edit) { return test_gui::Utf8(test_gui::Text(edit.Handle())); }
 LRESULT Limit(const TDateEdit &edit) { return SendMessageW(edit.Handle(), EM_GETLIMITTEXT, 0, 0); }
-// Whether the settings are the ones the control is made for: "." and day first.
-bool DayFirstWithFullStop() {
-    const rtl::FormatSettings &s = rtl::SystemSettings();
-    const size_t day = s.ShortDateFormat.find_first_of("dD");
-    return s.DateSeparator == '.' && day == s.ShortDateFormat.find_first_of("dDmMyY");
-}
-
-// Runs the suite only under the settings it is for; a run for a named
-// locale checks that the settings are that locale's.
-void RequireSettings(bool dayFirstWithFullStop) {
-    if (const char *locale = std::getenv("PELVANTO_EXPECT_LOCALE")) {
-        const bool expected = std::string(locale) != "en_US";
-        ASSERT_EQ(DayFirstWithFullStop(), expected) << "the regional settings are not " << locale << "'s";
-    }
-    if (DayFirstWithFullStop() != dayFirstWithFullStop) GTEST_SKIP() << "for other regional settings";
-}
+using dedit_tests::RequireSettings;
 
 int CurrentYear() { return rtl::DecodeDate(rtl::Date()).year; }
 

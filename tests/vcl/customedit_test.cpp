@@ -1,6 +1,7 @@
 // The edit over the system EDIT class: its key handlers run before the
-// EDIT's own processing, a key set to 0 goes nowhere; read-only, the length
-// limit, the selection and the change and click events.
+// EDIT's own processing and before the form's dialog keys, a key set to 0
+// goes nowhere; read-only, the length limit, the selection and the change
+// and click events.
 #include <atomic>
 
 #include "vcl_test_form.h"
@@ -44,6 +45,32 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
     EXPECT_EQ(test_gui::Text(edit.Handle()), L"12345");
     EXPECT_TRUE(edit.ReadOnly());
     EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(CustomEditTest, ADialogKeyReachesTheFocusedEditsOnKeyDownBeforeTheFormActsAndAZeroKeyStopsIt) {
+    vcl::TCustomEdit &edit = EditOnPanel(8, "eDialogKeys");
+    Record record;
+    std::atomic<bool> swallow{true};
+    edit.OnKeyDown = [&](uint16_t &key, vcl::TShiftState) {
+        record.push_back(std::to_string(key));
+        if (swallow) key = 0;
+    };
+    edit.OnKeyPress = [&](char &key) { record.push_back("char " + std::to_string(key)); };
+    bool openAfterEscape = false, stayedAfterTab = false;
+    const int result = window_tests::ShowWithUser(*form, [&](User &u, HWND window) {
+        u.ClickCentre(edit.Handle());
+        if (u.Focus() != edit.Handle()) throw test_gui::Failure("the edit has no focus");
+        u.Key(edit.Handle(), VK_ESCAPE);
+        openAfterEscape = IsWindowVisible(window) != FALSE;
+        u.Key(edit.Handle(), VK_TAB);
+        stayedAfterTab = u.Focus() == edit.Handle();
+        swallow = false;
+        u.Key(edit.Handle(), VK_ESCAPE);
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_TRUE(openAfterEscape) << "Escape set to 0 pressed no cancel button";
+    EXPECT_TRUE(stayedAfterTab) << "Tab set to 0 moved no focus";
+    EXPECT_EQ(record, (Record{"27", "9", "27"}));  // no character: the form took the key
 }
 
 TEST_F(CustomEditTest, AReadOnlyEditKeepsTheColourOfAnEdit) {
