@@ -14,6 +14,7 @@
 #include <string>
 
 #include "controls_round.h"
+#include "test_gui.h"
 
 namespace {
 
@@ -50,22 +51,13 @@ private:
     std::FILE *file_;
 };
 
-// A desktop of its own for the program and this thread, so that focus and
-// pictures are not shared with other programs. Under Wine a desktop with a
-// size in this key is a virtual one that draws the windows' frames.
+// A desktop of its own for this thread and the program, so that focus and
+// pictures are shared with no other program (under Wine a virtual one that
+// draws the windows' frames); its name, empty when there is none.
 std::wstring UseOwnDesktop() {
-    const std::wstring name = L"pelvanto-controls-" + std::to_wstring(GetCurrentProcessId());
-    const wchar_t key[] = L"Software\\Wine\\Explorer\\Desktops";
-    const wchar_t size[] = L"1280x1024";
-    RegSetKeyValueW(HKEY_CURRENT_USER, key, name.c_str(), REG_SZ, size, sizeof size);
-    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    const bool joined = desktop && SetThreadDesktop(desktop);
-    if (joined) GetDesktopWindow();  // starts the desktop while the key is there
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, key, name.c_str());
-    if (!joined) {
-        if (desktop) CloseDesktop(desktop);
-        return {};
-    }
+    if (!test_gui::UseOwnDesktop()) return {};
+    wchar_t name[128] = L"";
+    GetUserObjectInformationW(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name, nullptr);
     return name;
 }
 
