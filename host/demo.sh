@@ -89,7 +89,7 @@ ls "$DEMO/pictures"
 
 # The date controls, driven from outside by PelvantoControlsRound.exe on a
 # desktop of its own, under sl_SI: "." separators and the day first.
-: "${PELVANTO_CONTROLS_PREFIX:?the controls round's Wine prefix is not set (./run demo sets it)}"
+: "${PELVANTO_CONTROLS_PREFIX:?no Wine prefix for the controls round (./run demo sets PELVANTO_CONTROLS_PREFIX)}"
 echo "== the controls round (PelvantoControls.exe under sl_SI)"
 controls_rc=0
 WINEPREFIX="$PELVANTO_CONTROLS_PREFIX" LC_ALL=sl_SI.UTF-8 wine PelvantoControlsRound.exe controls || controls_rc=$?
