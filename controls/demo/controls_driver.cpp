@@ -88,6 +88,14 @@ std::wstring Text(HWND window) {
     return text;
 }
 
+std::string Utf8(const std::wstring &text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(length > 0 ? static_cast<size_t>(length) : 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), length, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);
+    return utf8;
+}
+
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = L"";
     GetClassNameW(window, name, 64);
@@ -161,7 +169,7 @@ HWND Driver::Button(const std::wstring &caption) const {
         const bool button = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_AUTOCHECKBOX;
         if (ClassOf(child) == L"Button" && button && Text(child) == caption) return child;
     }
-    throw Failure("no button " + std::string(caption.begin(), caption.end()));
+    throw Failure("no button " + Utf8(caption));
 }
 
 std::optional<HWND> Driver::OtherWindow() const {
@@ -178,7 +186,7 @@ HWND Driver::WaitForWindow(const std::wstring &classOrCaption) {
                 found = window;
         return found != nullptr;
     });
-    if (!came) throw Failure("no window " + std::string(classOrCaption.begin(), classOrCaption.end()) + " came");
+    if (!came) throw Failure("no window " + Utf8(classOrCaption) + " came");
     Settle();
     return found;
 }
@@ -251,7 +259,7 @@ void Driver::PickDialogType(const std::wstring &name) {
             return;
         }
     }
-    throw Failure("the drop-down list has no item " + std::string(name.begin(), name.end()));
+    throw Failure("the drop-down list has no item " + Utf8(name));
 }
 
 HWND Driver::Focus() const {

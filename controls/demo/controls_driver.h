@@ -35,6 +35,7 @@ struct ControlsWindow {
 };
 
 std::wstring Text(HWND window);
+std::string Utf8(const std::wstring &text);
 std::wstring ClassOf(HWND window);
 // A child by its exact caption; null when there is none.
 HWND ChildWithText(HWND parent, const std::wstring &text);
@@ -86,7 +87,7 @@ private:
     DWORD process_;
     DWORD thread_ = 0;
     ControlsWindow window_;
-    unsigned marker_ = 100000;
+    unsigned marker_;
 };
 
 }  // namespace controlsdrive

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "rtl/codepage.h"
 #include "rtl/datetime.h"
 #include "vcl/picture.h"
 
@@ -12,8 +11,6 @@ namespace controlsdrive {
 namespace {
 
 const std::wstring kBlank = L"  .  .    ";
-
-std::string Utf8(const std::wstring &text) { return rtl::Cp1250ToUtf8(rtl::WideToCp1250(text)); }
 
 std::wstring DateText(rtl::TDateTime date) {
     const rtl::DateParts d = rtl::DecodeDate(date);

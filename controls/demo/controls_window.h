@@ -18,6 +18,7 @@
 #include <string>
 
 #include "controls/Dedit.h"
+#include "controls/SloDial3Tables.h"
 #include "vcl/checkbox.h"
 #include "vcl/combobox.h"
 #include "vcl/forms.h"
@@ -63,7 +64,7 @@ private:
     vcl::TCheckBox *twoDigit_ = nullptr;
     vcl::TCheckBox *allowEdit_ = nullptr;
     vcl::TComboBox *dialogType_ = nullptr;
-    vcl::TCheckBox *dialogButtons_[9] = {};
+    vcl::TCheckBox *dialogButtons_[controls::kDialogButtonCount] = {};
     vcl::TListBox *events_ = nullptr;
 };
 

@@ -18,13 +18,7 @@
 
 namespace {
 
-std::string Utf8(const std::wstring &text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(length > 0 ? static_cast<size_t>(length) : 1, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), length, nullptr, nullptr);
-    utf8.resize(utf8.size() - 1);
-    return utf8;
-}
+using controlsdrive::Utf8;
 
 // The report: standard output and controls.txt, UTF-8.
 class Report {
