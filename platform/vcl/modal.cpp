@@ -60,10 +60,7 @@ int TForm::ShowModal() {
         } hide{*this};
         const ThreadWindowsDisabled disabled(Handle());
         modal_ = true;
-        PlaceOnShow();
-        ShowWindow(Handle(), SW_SHOW);
-        SetForegroundWindow(Handle());
-        FocusFirst();
+        Show();
         result = RunModalLoop();
     }
     if (previousActive && IsWindow(previousActive) && IsWindowVisible(previousActive))
