@@ -22,7 +22,7 @@ inline void PrintTo(const RECT &r, std::ostream *out) {
     *out << "(" << r.left << ", " << r.top << ") " << r.right - r.left << " x " << r.bottom - r.top;
 }
 
-namespace controls {
+namespace SloDial3 {
 namespace {
 
 using enum TDialogButton;
@@ -517,4 +517,4 @@ TEST_F(SloDial3Test, APromptWiderThanTheInputDialogIsCutAtItsEdge) {
 }
 
 }  // namespace
-}  // namespace controls
+}  // namespace SloDial3
