@@ -36,35 +36,22 @@ Pen MakeSolidPen(TColor color, int width) {
     return Checked(CreatePen(PS_SOLID, width, ColorToRGB(color)), "peresa");
 }
 
-WindowDC::WindowDC(HWND window, bool wholeWindow)
-    : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window)) {
-    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e dobiti risalne povr\x9Aine okna");
-    detail::CountUp(detail::Counted::DC);
+WindowDC::WindowDC(HWND window, bool wholeWindow) {
+    const HDC dc = wholeWindow ? GetWindowDC(window) : GetDC(window);
+    if (!dc) throw rtl::Exception("Ni mogo\xE8" "e dobiti risalne povr\x9Aine okna");
+    owner_ = decltype(owner_)(handle_policy::WindowDcPair{window, dc});
 }
 
-WindowDC::~WindowDC() {
-    ReleaseDC(window_, dc_);
-    detail::CountDown(detail::Counted::DC);
+MemoryDC::MemoryDC(HDC compatible) {
+    const HDC dc = CreateCompatibleDC(compatible);
+    if (!dc) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine v pomnilniku");
+    owner_ = decltype(owner_)(dc);
 }
 
-MemoryDC::MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {
-    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine v pomnilniku");
-    detail::CountUp(detail::Counted::DC);
-}
-
-MemoryDC::~MemoryDC() {
-    DeleteDC(dc_);
-    detail::CountDown(detail::Counted::DC);
-}
-
-PaintDC::PaintDC(HWND window) : window_(window) {
-    BeginPaint(window_, &paint_);
-    detail::CountUp(detail::Counted::DC);
-}
-
-PaintDC::~PaintDC() {
-    EndPaint(window_, &paint_);
-    detail::CountDown(detail::Counted::DC);
+PaintDC::PaintDC(HWND window) {
+    handle_policy::PaintCycle cycle{window, {}};
+    BeginPaint(window, &cycle.paint);
+    owner_ = decltype(owner_)(cycle);
 }
 
 }  // namespace vcl
