@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "rtl/errors.h"
 #include "toolrun.h"
 #include "vcl/handle.h"
+#include "vcl/message_pump.h"
 
 namespace kartice {
 
@@ -82,23 +84,6 @@ ReadResult ReadHandoverFile(const std::string &file, handover::FileKind kind) {
     return read.metNumberLine() ? ReadResult::WithNumberLine : ReadResult::WithoutNumberLine;
 }
 
-// Takes every waiting message of the thread off the queue and dispatches it,
-// until the queue is empty or the wait is over (a window that never
-// validates its paint would otherwise keep the queue full for ever). A quit
-// message is kept back for the caller.
-void DispatchWaiting(DWORD start, int32_t ms, bool &quit, int &quitCode) {
-    MSG msg;
-    while (handover::WaitLeft(start, GetTickCount(), ms) != 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 }  // namespace
 
 void NastaviPoti() {
@@ -121,16 +106,19 @@ int32_t ZazeniOrodje(const std::string &tool, const std::string &file) {
 
 void Pocakaj(int32_t ms) {
     const DWORD start = GetTickCount();
-    bool quit = false;
-    int quitCode = 0;
+    const auto timeLeft = [start, ms] { return handover::WaitLeft(start, GetTickCount(), ms) != 0; };
+    std::optional<int> quit;
     for (;;) {
-        DispatchWaiting(start, ms, quit, quitCode);
+        // Every waiting message, until the queue is empty or the wait is over
+        // (a window that never validates its paint would otherwise keep the
+        // queue full for ever). A quit message is kept back for the caller.
+        while (const std::optional<int> quitNow = vcl::PumpWaiting(timeLeft)) quit = quitNow;
         const uint32_t left = handover::WaitLeft(start, GetTickCount(), ms);
         if (left == 0) break;
         // Sleeps until a message arrives or the time is over.
         MsgWaitForMultipleObjectsEx(0, nullptr, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
-    if (quit) PostQuitMessage(quitCode);
+    if (quit) PostQuitMessage(*quit);
 }
 
 bool ZapisiDatotekoKartice(const std::string &file, int32_t card, rtl::TDateTime from, rtl::TDateTime to) {

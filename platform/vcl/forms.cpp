@@ -291,13 +291,6 @@ bool TForm::HandleKey(MSG &message) {
     return true;
 }
 
-bool IsFormMessage(MSG &message) {
-    const UINT kind = message.message;
-    if ((kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN && kind != WM_SYSCHAR) || !message.hwnd) return false;
-    auto *form = dynamic_cast<TForm *>(TargetOf(GetAncestor(message.hwnd, GA_ROOT)));
-    return form && form->HandleKey(message);
-}
-
 void TForm::PaintBackground(HDC dc) {
     TCanvas canvas(dc);
     RECT client{};
