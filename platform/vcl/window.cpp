@@ -64,7 +64,22 @@ void ReleaseClass(const std::wstring &name) noexcept {
     }
 }
 
+BOOL CALLBACK AddChild(HWND child, LPARAM list) noexcept {
+    try {
+        reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
+        return TRUE;
+    } catch (...) {
+        return FALSE;  // out of memory: the list ends here
+    }
+}
+
 }  // namespace
+
+std::vector<HWND> ChildWindows(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, &AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
 
 HINSTANCE ModuleInstance() {
     HMODULE module = nullptr;
