@@ -7,7 +7,7 @@
 #include "vcl/gdi.h"
 #include "window_test_support.h"
 
-namespace window_tests {
+namespace vcl_tests {
 namespace {
 
 const vcl::FormDef kPainted{.className = "TPaintedForm", .name = "Painted", .caption = "", .left = 40, .top = 40,
@@ -45,10 +45,10 @@ public:
     std::vector<std::string> events;
 };
 
-class FormCanvasTest : public WindowTest {
+class FormCanvasTest : public window_tests::WindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        window_tests::WindowTest::SetUp();
         ShowWindow(form->Handle(), SW_SHOWNA);
         UpdateWindow(form->Handle());
     }
@@ -130,4 +130,4 @@ TEST_F(FormCanvasTest, AHandlerOfTheWrongKindIsAnError) {
 }
 
 }  // namespace
-}  // namespace window_tests
+}  // namespace vcl_tests
