@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../windows/window_test_support.h"
 #include "controls/CalPop.h"
 #include "rtl/datetime.h"
 #include "rtl/format.h"
 #include "vcl/stdctrls.h"
+#include "window_test_support.h"
 
 namespace {
 
