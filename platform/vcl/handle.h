@@ -136,6 +136,7 @@ using UniqueHandle = UniqueAny<handle_policy::NullInvalid<HANDLE, CloseHandle>>;
 using UniqueFile = UniqueAny<handle_policy::File>;
 using UniqueDesktop = UniqueAny<handle_policy::NullInvalid<HDESK, CloseDesktop>>;
 using UniqueHook = UniqueAny<handle_policy::NullInvalid<HHOOK, UnhookWindowsHookEx>>;
+using UniqueModule = UniqueAny<handle_policy::NullInvalid<HMODULE, FreeLibrary>>;
 
 // The two handles of a started process.
 struct UniqueProcess {
