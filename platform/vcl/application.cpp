@@ -6,6 +6,7 @@
 
 #include "rtl/codepage.h"
 #include "vcl/forms.h"
+#include "vcl/message_pump.h"
 
 namespace vcl {
 
@@ -28,17 +29,7 @@ std::string TApplication::ExeName() const {
 }
 
 void TApplication::ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (!IsFormMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    if (const std::optional<int> quit = PumpWaiting()) PostQuitMessage(*quit);
 }
 
 std::string TApplication::Title() const {

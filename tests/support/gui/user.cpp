@@ -57,17 +57,16 @@ BOOL CALLBACK CloseVisible(HWND window, LPARAM) noexcept {
 
 User::User(std::function<void(User &)> script)
     : uiThread_(GetCurrentThreadId()), desktop_(GetThreadDesktop(GetCurrentThreadId())) {
-    done_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    done_ = vcl::UniqueHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     t_user = this;
-    hook_ = SetWindowsHookExW(WH_GETMESSAGE, &MessageHook, nullptr, uiThread_);
+    hook_ = vcl::UniqueHook(SetWindowsHookExW(WH_GETMESSAGE, &MessageHook, nullptr, uiThread_));
     thread_ = std::thread([this, script = std::move(script)]() mutable { Run(std::move(script)); });
 }
 
 User::~User() {
     Finish();
-    if (hook_) UnhookWindowsHookEx(hook_);
+    hook_.reset();
     if (t_user == this) t_user = nullptr;
-    CloseHandle(done_);
 }
 
 void User::Run(std::function<void(User &)> script) {
@@ -85,7 +84,7 @@ void User::Run(std::function<void(User &)> script) {
         const std::lock_guard<std::mutex> lock(mutex_);
         failure_ = failure;
     }
-    SetEvent(done_);
+    SetEvent(done_.get());
 }
 
 std::string User::Finish() {
@@ -94,7 +93,8 @@ std::string User::Finish() {
         // A quit message is kept for the test to see.
         bool quit = false;
         WPARAM quitCode = 0;
-        while (MsgWaitForMultipleObjects(1, &done_, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        const HANDLE done = done_.get();
+        while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 if (message.message == WM_QUIT) {
