@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kartice.h"
+#include "vcl/message_pump.h"
 
 namespace {
 
@@ -55,13 +56,7 @@ double CpuMs(HANDLE process, bool thread) {
 
 void ReferenceWait(int32_t ms) {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < static_cast<DWORD>(ms)) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    while (GetTickCount() - start < static_cast<DWORD>(ms)) vcl::PumpWaiting();
 }
 
 struct Figures {

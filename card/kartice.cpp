@@ -14,6 +14,7 @@
 #include "uDM.h"
 #include "uStanje.h"
 #include "vcl/dialogs.h"
+#include "vcl/handle.h"
 
 namespace kartice {
 namespace {
@@ -28,11 +29,9 @@ bool FileExists(const char *name) {
 
 // The check that a file just written opens for reading; nothing is read.
 bool OpensForReading(const char *name) {
-    HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+    const vcl::UniqueFile file(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid();
 }
 
 std::string ToolError(const char *prefix, int32_t error, const char *tool) {

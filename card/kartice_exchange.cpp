@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "paths.h"
 #include "rtl/errors.h"
 #include "toolrun.h"
+#include "vcl/handle.h"
+#include "vcl/message_pump.h"
 
 namespace kartice {
 
@@ -20,27 +23,6 @@ int32_t PrebranaStevilka = 0, PrebraniZetoni = 0;
 std::string PrebranoOd, PrebranoDo;
 
 namespace {
-
-// Owns a file handle; Close() reports whether the close succeeded.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    FileHandle(const FileHandle &) = delete;
-    FileHandle &operator=(const FileHandle &) = delete;
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-    bool Close() {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) != FALSE;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 [[noreturn]] void RaiseIoError(DWORD error, const char *doing, const std::string &file) {
     throw rtl::Exception("I/O error " + std::to_string(error) + " " + doing + " " + file);
@@ -60,7 +42,7 @@ bool WriteHandoverFile(const std::string &file, std::string_view bytes) {
     // still be removable; then the name is free for one more try.
     if (created == INVALID_HANDLE_VALUE && DeleteFileA(file.c_str())) created = CreateForWriting(file);
     if (created == INVALID_HANDLE_VALUE) return false;
-    FileHandle handle(created);
+    vcl::UniqueFile handle(created);
     DWORD written = 0;
     DWORD error = 0;
     if (!WriteFile(handle.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
@@ -68,7 +50,7 @@ bool WriteHandoverFile(const std::string &file, std::string_view bytes) {
     } else if (written != bytes.size()) {
         error = ERROR_DISK_FULL;
     }
-    if (!handle.Close() && error == 0) error = GetLastError();
+    if (!handle.close() && error == 0) error = GetLastError();
     if (error != 0) {
         DeleteFileA(file.c_str());
         RaiseIoError(error, "writing", file);
@@ -80,8 +62,8 @@ bool WriteHandoverFile(const std::string &file, std::string_view bytes) {
 // or held open for writing) changes nothing. The values change only once the
 // whole read has succeeded.
 ReadResult ReadHandoverFile(const std::string &file, handover::FileKind kind) {
-    FileHandle handle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    vcl::UniqueFile handle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) return ReadResult::NotOpened;
     handover::ReadValues values{PrebranaStevilka, PrebraniZetoni, PrebranoOd, PrebranoDo};
     handover::FileRead read(kind, values);
@@ -94,29 +76,12 @@ ReadResult ReadHandoverFile(const std::string &file, handover::FileKind kind) {
         if (got == 0 || !read.Feed(std::string_view(buffer, got))) break;
     }
     read.Finish();
-    if (!handle.Close()) RaiseIoError(GetLastError(), "closing", file);
+    if (!handle.close()) RaiseIoError(GetLastError(), "closing", file);
     PrebranaStevilka = values.card;
     PrebraniZetoni = values.tokens;
     PrebranoOd = std::move(values.from);
     PrebranoDo = std::move(values.to);
     return read.metNumberLine() ? ReadResult::WithNumberLine : ReadResult::WithoutNumberLine;
-}
-
-// Takes every waiting message of the thread off the queue and dispatches it,
-// until the queue is empty or the wait is over (a window that never
-// validates its paint would otherwise keep the queue full for ever). A quit
-// message is kept back for the caller.
-void DispatchWaiting(DWORD start, int32_t ms, bool &quit, int &quitCode) {
-    MSG msg;
-    while (handover::WaitLeft(start, GetTickCount(), ms) != 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
 }
 
 }  // namespace
@@ -141,16 +106,19 @@ int32_t ZazeniOrodje(const std::string &tool, const std::string &file) {
 
 void Pocakaj(int32_t ms) {
     const DWORD start = GetTickCount();
-    bool quit = false;
-    int quitCode = 0;
+    const auto timeLeft = [start, ms] { return handover::WaitLeft(start, GetTickCount(), ms) != 0; };
+    std::optional<int> quit;
     for (;;) {
-        DispatchWaiting(start, ms, quit, quitCode);
+        // Every waiting message, until the queue is empty or the wait is over
+        // (a window that never validates its paint would otherwise keep the
+        // queue full for ever). A quit message is kept back for the caller.
+        while (const std::optional<int> quitNow = vcl::PumpWaiting(timeLeft)) quit = quitNow;
         const uint32_t left = handover::WaitLeft(start, GetTickCount(), ms);
         if (left == 0) break;
         // Sleeps until a message arrives or the time is over.
         MsgWaitForMultipleObjectsEx(0, nullptr, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
-    if (quit) PostQuitMessage(quitCode);
+    if (quit) PostQuitMessage(*quit);
 }
 
 bool ZapisiDatotekoKartice(const std::string &file, int32_t card, rtl::TDateTime from, rtl::TDateTime to) {

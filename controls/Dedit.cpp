@@ -125,8 +125,8 @@ void TDateEdit::ReformatText(const std::string &S) {
     SetText(date ? RenderDate(*date, FYearType, rtl::SystemSettings()) : BlankOfYearType());
 }
 
-dedit::EditState TDateEdit::KeyState() {
-    dedit::EditState state;
+Keys::EditState TDateEdit::KeyState() {
+    Keys::EditState state;
     state.text = GetText();
     state.selStart = SelStart();
     state.selLength = SelLength();
@@ -134,8 +134,8 @@ dedit::EditState TDateEdit::KeyState() {
     return state;
 }
 
-dedit::Field TDateEdit::KeyField() const {
-    dedit::Field field;
+Keys::Field TDateEdit::KeyField() const {
+    Keys::Field field;
     field.allowEdit = FAllowEdit;
     field.fourDigitYears = FYearType == ytFourDigit;
     field.separator = rtl::SystemSettings().DateSeparator;
@@ -143,19 +143,19 @@ dedit::Field TDateEdit::KeyField() const {
     return field;
 }
 
-void TDateEdit::Carry(const dedit::Edit &edit) {
+void TDateEdit::Carry(const Keys::Edit &edit) {
     for (const std::string &text : edit.writes) SetText(text);
     if (edit.caret) SetSelStart(*edit.caret);
     if (edit.repaint) Repaint();
     const rtl::FormatSettings &settings = rtl::SystemSettings();
     switch (edit.command) {
-        case dedit::Command::None: break;
-        case dedit::Command::PutDateFromNow: PutDate(dedit::ShortDateText(NowSource(), edit.days, settings)); break;
-        case dedit::Command::PutDateFromDateValue:
-            PutDate(dedit::ShortDateText(FDateValue, edit.days, settings));
+        case Keys::Command::None: break;
+        case Keys::Command::PutDateFromNow: PutDate(Keys::ShortDateText(NowSource(), edit.days, settings)); break;
+        case Keys::Command::PutDateFromDateValue:
+            PutDate(Keys::ShortDateText(FDateValue, edit.days, settings));
             break;
-        case dedit::Command::AddDays: AddDays(); break;
-        case dedit::Command::ShowCalendar: ShowCalendar(); break;
+        case Keys::Command::AddDays: AddDays(); break;
+        case Keys::Command::ShowCalendar: ShowCalendar(); break;
     }
 }
 
@@ -172,19 +172,19 @@ void TDateEdit::AddDays() {
         ~FocusBack() { edit.SetFocus(); }
     } focusBack{*this};
     std::string count;
-    if (!controls::QueryInput(dedit::kAddDaysCaption, dedit::kAddDaysPrompt, count)) return;
-    const auto text = dedit::AddDays(GetText(), count, FYearType == ytFourDigit, rtl::SystemSettings());
+    if (!SloDial3::QueryInput(Keys::kAddDaysCaption, Keys::kAddDaysPrompt, count)) return;
+    const auto text = Keys::AddDays(GetText(), count, FYearType == ytFourDigit, rtl::SystemSettings());
     if (text)
         SetText(*text);
     else
-        controls::ShowErrorMessage(dedit::kDayCountError);
+        SloDial3::ShowErrorMessage(Keys::kDayCountError);
 }
 
 void TDateEdit::KeyDown(uint16_t &Key, vcl::TShiftState Shift) {
     std::exception_ptr failed;
     try {
         const bool modifiers = (Shift & (vcl::ssShift | vcl::ssCtrl | vcl::ssAlt)) != 0;
-        if (!modifiers && FAllowEdit) Carry(dedit::KeyDown(KeyState(), Key, false, KeyField()));
+        if (!modifiers && FAllowEdit) Carry(Keys::KeyDown(KeyState(), Key, false, KeyField()));
     } catch (...) {
         failed = std::current_exception();
     }
@@ -195,7 +195,7 @@ void TDateEdit::KeyDown(uint16_t &Key, vcl::TShiftState Shift) {
 void TDateEdit::KeyPress(char &Key) {
     std::exception_ptr failed;
     try {
-        if (FAllowEdit) Carry(dedit::KeyPress(KeyState(), Key, KeyField()));
+        if (FAllowEdit) Carry(Keys::KeyPress(KeyState(), Key, KeyField()));
     } catch (...) {
         failed = std::current_exception();
     }

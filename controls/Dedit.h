@@ -82,10 +82,10 @@ protected:
 
 private:
     const std::string &BlankOfYearType() const;
-    dedit::EditState KeyState();
-    dedit::Field KeyField() const;
+    Keys::EditState KeyState();
+    Keys::Field KeyField() const;
     // Carries out a key's edit: the writes, the caret, the repaint, the command.
-    void Carry(const dedit::Edit &edit);
+    void Carry(const Keys::Edit &edit);
     // ReformatText of a short date text, then the caret at 0; none: nothing.
     void PutDate(const std::optional<std::string> &text);
     // The day count asked for and added; the focus back here afterwards.

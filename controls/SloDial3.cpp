@@ -9,7 +9,7 @@
 #include "vcl/gdi.h"
 #include "vcl/stdctrls.h"
 
-namespace controls {
+namespace SloDial3 {
 namespace {
 
 // The form's canvas for measuring: a device context of the form's window
@@ -157,4 +157,4 @@ bool QueryInput(std::string_view caption, std::string_view prompt, std::string &
     return true;
 }
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -13,7 +13,7 @@
 #include "vcl/canvas.h"
 #include "vcl/forms.h"
 
-namespace controls {
+namespace SloDial3 {
 
 // The message dialog: an optional image "Image", the label "Message" and a
 // button for each kind of its set, named after the kind.
@@ -45,4 +45,4 @@ void ShowErrorMessage(std::string_view message);
 // is the value written back.
 bool QueryInput(std::string_view caption, std::string_view prompt, std::string &value);
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace controls {
+namespace SloDial3 {
 
 int32_t MulDiv(int32_t n, int32_t multiplier, int32_t divisor) {
     if (divisor == 0) return -1;
@@ -102,4 +102,4 @@ TPoint CentredOrigin(int32_t screenWidth, int32_t screenHeight, int32_t width, i
     return {screenWidth / 2 - width / 2, screenHeight / 2 - height / 2};
 }
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "controls/SloDial3Tables.h"
+#include "rtl/types.h"
 
-namespace controls {
+namespace SloDial3 {
 
 // n * multiplier / divisor with a 64-bit intermediate, rounded to the
 // nearest integer, halves away from zero; -1 for a divisor of 0 or a result
@@ -16,11 +17,9 @@ int32_t MulDiv(int32_t n, int32_t multiplier, int32_t divisor);
 
 int32_t LargerOf(int32_t a, int32_t b);
 
-// Pixels, X the average character width and Y the character height.
-struct TPoint {
-    int32_t X = 0, Y = 0;
-    friend bool operator==(const TPoint &, const TPoint &) = default;
-};
+// Pixels; as a character size, X the average character width and Y the
+// character height.
+using rtl::TPoint;
 
 // A place on the dialog's client area, in pixels.
 struct Place {
@@ -83,4 +82,4 @@ InputDialogLayout LayOutInputDialog(TPoint charSize);
 // The top-left corner that centres an outer size on a screen.
 TPoint CentredOrigin(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height);
 
-}  // namespace controls
+}  // namespace SloDial3

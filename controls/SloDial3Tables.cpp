@@ -1,6 +1,6 @@
 #include "controls/SloDial3Tables.h"
 
-namespace controls {
+namespace SloDial3 {
 
 const std::array<const char *, kDialogTypeCount> DialogCaptions{"Opozorilo", "Napaka", "Informacija", "Potrditev", ""};
 
@@ -15,4 +15,4 @@ const std::array<const char *, kDialogButtonCount> ButtonCaptions{
 
 const std::array<int32_t, kDialogButtonCount> ButtonResults{6, 7, 1, 2, 3, 4, 5, 8, 0};
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace controls {
+namespace SloDial3 {
 
 enum class TDialogType : uint8_t { dtWarning, dtError, dtInformation, dtConfirmation, dtCustom };
 
@@ -60,4 +60,4 @@ extern const std::array<int32_t, kDialogButtonCount> ButtonResults;
 constexpr int IndexOf(TDialogType type) { return static_cast<int>(type); }
 constexpr int IndexOf(TDialogButton kind) { return static_cast<int>(kind); }
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -9,7 +9,7 @@
 #include "rtl/format.h"
 #include "rtl/strtoint.h"
 
-namespace dedit {
+namespace Dedit::Keys {
 namespace {
 
 constexpr char kBlank = ' ';
@@ -208,4 +208,4 @@ std::optional<std::string> AddDays(const std::string &text, const std::string &c
     return Dedit::RenderDate(value, fourDigitYears ? Dedit::ytFourDigit : Dedit::ytTwoDigit, settings);
 }
 
-}  // namespace dedit
+}  // namespace Dedit::Keys

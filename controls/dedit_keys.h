@@ -17,7 +17,7 @@
 #include "rtl/datetime.h"
 #include "rtl/settings.h"
 
-namespace dedit {
+namespace Dedit::Keys {
 
 // Windows virtual-key codes of the keys that KeyDown acts on.
 namespace vk {
@@ -107,4 +107,4 @@ inline constexpr char kAddDaysPrompt[] = "\x8At. dni:";
 inline constexpr char kDayCountError[] =
     "Vpisati morate \x9Atevilo dni (pozitivno ali negativno celo \x9Atevilo)!";
 
-}  // namespace dedit
+}  // namespace Dedit::Keys

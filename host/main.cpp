@@ -27,6 +27,7 @@
 #include "host_window.h"
 #include "pelvanto_library.h"
 #include "rtl/codepage.h"
+#include "vcl/message_pump.h"
 #include "vcl/picture.h"
 #include "script_round.h"
 #include "window_driver.h"
@@ -93,19 +94,12 @@ private:
 
 // Handles what is waiting, such as the release of the library's last window.
 void ProcessWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) break;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    vcl::PumpWaiting();
 }
 
 int RunMessageLoop() {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    int quitCode = 0;
+    while (vcl::PumpNext(quitCode) == vcl::Pumped::Handled) {
     }
     return 0;
 }

@@ -16,22 +16,15 @@ Fn Resolve(const PelvantoLibrary &library, const char *name) {
 }  // namespace
 
 PelvantoLibrary::PelvantoLibrary(const std::wstring &path) : module_(LoadLibraryW(path.c_str())) {
-    if (module_ == nullptr)
+    if (!module_)
         throw std::runtime_error("cannot load Pelvanto.dll (error " +
                                  std::to_string(GetLastError()) + ")");
-    try {
-        PisanjeNaKartico = Resolve<PisanjeNaKarticoFn>(*this, "PisanjeNaKartico");
-        PrijavaZetonov = Resolve<PrijavaZetonovFn>(*this, "PrijavaZetonov");
-        PodaljsanjeKartice = Resolve<PodaljsanjeKarticeFn>(*this, "PodaljsanjeKartice");
-        StanjeNaKartici = Resolve<StanjeNaKarticiFn>(*this, "StanjeNaKartici");
-    } catch (...) {
-        FreeLibrary(module_);
-        throw;
-    }
+    PisanjeNaKartico = Resolve<PisanjeNaKarticoFn>(*this, "PisanjeNaKartico");
+    PrijavaZetonov = Resolve<PrijavaZetonovFn>(*this, "PrijavaZetonov");
+    PodaljsanjeKartice = Resolve<PodaljsanjeKarticeFn>(*this, "PodaljsanjeKartice");
+    StanjeNaKartici = Resolve<StanjeNaKarticiFn>(*this, "StanjeNaKartici");
 }
 
-PelvantoLibrary::~PelvantoLibrary() { FreeLibrary(module_); }
-
-FARPROC PelvantoLibrary::Find(const char *name) const { return GetProcAddress(module_, name); }
+FARPROC PelvantoLibrary::Find(const char *name) const { return GetProcAddress(module_.get(), name); }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pelvanto.h"
+#include "vcl/handle.h"
 
 namespace host {
 
@@ -15,11 +16,8 @@ public:
     // Loads the library from `path` (a file name or a full path); throws
     // std::runtime_error when it or one of its exports is missing.
     explicit PelvantoLibrary(const std::wstring &path = L"Pelvanto.dll");
-    ~PelvantoLibrary();
-    PelvantoLibrary(const PelvantoLibrary &) = delete;
-    PelvantoLibrary &operator=(const PelvantoLibrary &) = delete;
 
-    HMODULE module() const { return module_; }
+    HMODULE module() const { return module_.get(); }
     FARPROC Find(const char *name) const;  // nullptr when missing
 
     PisanjeNaKarticoFn PisanjeNaKartico = nullptr;
@@ -28,7 +26,7 @@ public:
     StanjeNaKarticiFn StanjeNaKartici = nullptr;
 
 private:
-    HMODULE module_;
+    vcl::UniqueModule module_;
 };
 
 }  // namespace host

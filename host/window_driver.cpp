@@ -8,6 +8,7 @@
 
 #include "rtl/codepage.h"
 #include "vcl/picture.h"
+#include "vcl/window.h"
 
 namespace host {
 namespace {
@@ -49,19 +50,8 @@ std::wstring DateFieldText(HWND field) {
     return text;
 }
 
-BOOL CALLBACK AddChild(HWND child, LPARAM list) {
-    reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND window) {
-    std::vector<HWND> children;
-    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
-
 HWND ChildWithText(HWND window, const wchar_t *text) {
-    for (HWND child : ChildrenOf(window)) {
+    for (HWND child : vcl::ChildWindows(window)) {
         if (TextOf(child) == text) return child;
     }
     return nullptr;
@@ -140,7 +130,7 @@ std::string Perform(HWND window, Answer answer) {
             PostMessageW(window, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
             return "pressed Escape";
         case Answer::CloseMessage:
-            for (HWND child : ChildrenOf(window)) {
+            for (HWND child : vcl::ChildWindows(window)) {
                 if (ClassOf(child) == L"Button") {
                     const std::string said = rtl::WideToCp1250(TextOf(child));
                     Click(child);
@@ -250,7 +240,7 @@ void WindowDriver::Handle(HWND window) {
     const std::wstring caption = TextOf(window);
     seen.caption = rtl::WideToCp1250(caption);
     seen.kind = Classify(window, caption);
-    for (HWND child : ChildrenOf(window)) {
+    for (HWND child : vcl::ChildWindows(window)) {
         const std::wstring text = ClassOf(child) == L"SysDateTimePick32" ? DateFieldText(child) : TextOf(child);
         if (!text.empty()) seen.texts.push_back(rtl::WideToCp1250(text));
     }

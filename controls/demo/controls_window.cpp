@@ -144,7 +144,7 @@ void TfrmControls::PlaceDialogs() {
     dialogType_->SetTabOrder(10);
     for (const char *name : kDialogTypeNames) dialogType_->AddItem(name);
     dialogType_->SetItemIndex(0);
-    for (int i = 0; i < controls::kDialogButtonCount; ++i) {
+    for (int i = 0; i < SloDial3::kDialogButtonCount; ++i) {
         auto *box = new vcl::TCheckBox(*this);
         box->SetCaption(kDialogButtonNames[i]);
         box->SetBounds(kMargin + 70 * i, 254, 66, 17);
@@ -242,24 +242,24 @@ void TfrmControls::ShowCalendarClick() {
 void TfrmControls::MessageDialogClick() {
     const int type = dialogType_->ItemIndex() < 0 ? 0 : dialogType_->ItemIndex();
     uint16_t buttons = 0;
-    for (int i = 0; i < controls::kDialogButtonCount; ++i)
+    for (int i = 0; i < SloDial3::kDialogButtonCount; ++i)
         if (dialogButtons_[i]->Checked()) buttons = static_cast<uint16_t>(buttons | (1u << i));
     const int32_t result =
-        controls::ShowMessageDialogAt(value_->Text(), static_cast<controls::TDialogType>(type),
-                                      controls::TDialogButtons::FromWord(buttons), 1, -1, -1);
+        SloDial3::ShowMessageDialogAt(value_->Text(), static_cast<SloDial3::TDialogType>(type),
+                                      SloDial3::TDialogButtons::FromWord(buttons), 1, -1, -1);
     outcome_->SetCaption("Result=" + std::to_string(result));
     Refresh();
 }
 
 void TfrmControls::ErrorMessageClick() {
-    controls::ShowErrorMessage(value_->Text());
+    SloDial3::ShowErrorMessage(value_->Text());
     outcome_->SetCaption("ShowErrorMessage");
     Refresh();
 }
 
 void TfrmControls::QueryInputClick() {
     std::string value = value_->Text();
-    const bool confirmed = controls::QueryInput("Izra\xE8" "un datuma...", "\x8At. dni:", value);
+    const bool confirmed = SloDial3::QueryInput("Izra\xE8" "un datuma...", "\x8At. dni:", value);
     std::string outcome = confirmed ? "QueryInput=1" : "QueryInput=0";
     outcome.append(" Value=[").append(value).append("]");
     outcome_->SetCaption(outcome);

@@ -64,7 +64,7 @@ private:
     vcl::TCheckBox *twoDigit_ = nullptr;
     vcl::TCheckBox *allowEdit_ = nullptr;
     vcl::TComboBox *dialogType_ = nullptr;
-    vcl::TCheckBox *dialogButtons_[controls::kDialogButtonCount] = {};
+    vcl::TCheckBox *dialogButtons_[SloDial3::kDialogButtonCount] = {};
     vcl::TListBox *events_ = nullptr;
 };
 

@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <utility>
 
 #include "rtl/codepage.h"
 #include "vcl/forms.h"
+#include "vcl/message_pump.h"
 
 namespace vcl {
 
@@ -29,36 +29,20 @@ std::string TApplication::ExeName() const {
 }
 
 void TApplication::ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (!IsFormMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    if (const std::optional<int> quit = PumpWaiting()) PostQuitMessage(*quit);
 }
 
 int TApplication::Run(TForm &mainForm) {
     mainForm.Show();
-    MSG message;
     while (mainForm.Visible()) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) return static_cast<int>(message.wParam);
-        if (got == -1) return 1;
-        bool handled = false;
-        try {
-            handled = IsFormMessage(message);
-        } catch (...) {
-            mainForm.MessageFailed(std::current_exception());
-            handled = true;
-        }
-        if (!handled) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+        int quitCode = 0;
+        switch (PumpNext(quitCode)) {
+            case Pumped::Handled:
+                break;
+            case Pumped::Quit:
+                return quitCode;
+            case Pumped::Failed:
+                return 1;
         }
     }
     return 0;

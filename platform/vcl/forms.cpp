@@ -297,13 +297,6 @@ bool TForm::OfferedFirst(TControl *focused, uint16_t &key, TShiftState shift) {
     return key != 0;
 }
 
-bool IsFormMessage(MSG &message) {
-    const UINT kind = message.message;
-    if ((kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN && kind != WM_SYSCHAR) || !message.hwnd) return false;
-    auto *form = dynamic_cast<TForm *>(TargetOf(GetAncestor(message.hwnd, GA_ROOT)));
-    return form && form->HandleKey(message);
-}
-
 void TForm::PaintBackground(HDC dc) {
     TCanvas canvas(dc);
     RECT client{};

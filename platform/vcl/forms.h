@@ -201,10 +201,6 @@ Control &TForm::Find(std::string_view name) const {
     return *control;
 }
 
-// Hands a key message to the form it is meant for, if any (see
-// TForm::HandleKey). Message loops of the layer call it before dispatch.
-bool IsFormMessage(MSG &message);
-
 // Frees at once the released forms of this thread that still await their
 // release message, and those whose window is gone; for a module that is
 // about to be unloaded. A form of another thread is left to RetireWindows.

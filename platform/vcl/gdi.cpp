@@ -1,14 +1,14 @@
 #include "vcl/gdi.h"
 
 #include "rtl/codepage.h"
-#include "rtl/errors.h"
+#include "vcl/last_error.h"
 
 namespace vcl {
 namespace {
 
 template <class Handle>
-GdiObject<Handle> Checked(Handle handle, const char *what) {
-    if (!handle) throw rtl::Exception(std::string("Ni mogo\xE8" "e ustvariti ") + what);
+GdiObject<Handle> Checked(Handle handle, const char *call, const std::string &what) {
+    if (!handle) RaiseLastError(call, what);
     return GdiObject<Handle>(handle);
 }
 
@@ -25,46 +25,35 @@ Font MakeFont(const FontDef &def, BYTE charset) {
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = rtl::Cp1250ToWide(def.name);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
-    return Checked(CreateFontIndirectW(&font), "pisave");
+    return Checked(CreateFontIndirectW(&font), "CreateFontIndirectW",
+                   std::string("font ") + def.name + ", height " + std::to_string(def.height));
 }
 
 Brush MakeSolidBrush(TColor color) {
-    return Checked(CreateSolidBrush(ColorToRGB(color)), "\xE8opi\xE8" "a");
+    return Checked(CreateSolidBrush(ColorToRGB(color)), "CreateSolidBrush", "colour " + std::to_string(color));
 }
 
 Pen MakeSolidPen(TColor color, int width) {
-    return Checked(CreatePen(PS_SOLID, width, ColorToRGB(color)), "peresa");
+    return Checked(CreatePen(PS_SOLID, width, ColorToRGB(color)), "CreatePen",
+                   "colour " + std::to_string(color) + ", width " + std::to_string(width));
 }
 
-WindowDC::WindowDC(HWND window, bool wholeWindow)
-    : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window)) {
-    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e dobiti risalne povr\x9Aine okna");
-    detail::CountUp(detail::Counted::DC);
+WindowDC::WindowDC(HWND window, bool wholeWindow) {
+    const HDC dc = wholeWindow ? GetWindowDC(window) : GetDC(window);
+    if (!dc) RaiseLastError(wholeWindow ? "GetWindowDC" : "GetDC", "DC of a window");
+    owner_ = decltype(owner_)(handle_policy::WindowDcPair{window, dc});
 }
 
-WindowDC::~WindowDC() {
-    ReleaseDC(window_, dc_);
-    detail::CountDown(detail::Counted::DC);
+MemoryDC::MemoryDC(HDC compatible) {
+    const HDC dc = CreateCompatibleDC(compatible);
+    if (!dc) RaiseLastError("CreateCompatibleDC", "memory DC");
+    owner_ = decltype(owner_)(dc);
 }
 
-MemoryDC::MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {
-    if (!dc_) throw rtl::Exception("Ni mogo\xE8" "e ustvariti risalne povr\x9Aine v pomnilniku");
-    detail::CountUp(detail::Counted::DC);
-}
-
-MemoryDC::~MemoryDC() {
-    DeleteDC(dc_);
-    detail::CountDown(detail::Counted::DC);
-}
-
-PaintDC::PaintDC(HWND window) : window_(window) {
-    BeginPaint(window_, &paint_);
-    detail::CountUp(detail::Counted::DC);
-}
-
-PaintDC::~PaintDC() {
-    EndPaint(window_, &paint_);
-    detail::CountDown(detail::Counted::DC);
+PaintDC::PaintDC(HWND window) {
+    handle_policy::PaintCycle cycle{window, {}};
+    BeginPaint(window, &cycle.paint);
+    owner_ = decltype(owner_)(cycle);
 }
 
 }  // namespace vcl

@@ -1,53 +1,38 @@
 #pragma once
-// Owners of GDI objects and device contexts. Each one is counted while it
-// lives (vcl/live.h).
-#include <utility>
-
+// Owners of GDI objects and device contexts (vcl/handle.h). Each one is
+// counted while it lives (vcl/live.h).
 #include <windows.h>
 
 #include "vcl/graphics.h"
+#include "vcl/handle.h"
 #include "vcl/live.h"
 
 namespace vcl {
 
-template <class Handle>
-class GdiObject {
-public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle) : handle_(handle) {
-        if (handle_) detail::CountUp(detail::Counted::GdiObject);
-    }
-    ~GdiObject() { reset(); }
-    GdiObject(GdiObject &&other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject &operator=(GdiObject &&other) noexcept {
-        if (this != &other) {
-            reset();
-            handle_ = std::exchange(other.handle_, nullptr);
-        }
-        return *this;
-    }
-    GdiObject(const GdiObject &) = delete;
-    GdiObject &operator=(const GdiObject &) = delete;
+namespace detail {
 
-    Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    void reset() {
-        if (handle_) {
-            DeleteObject(handle_);
-            detail::CountDown(detail::Counted::GdiObject);
-            handle_ = nullptr;
-        }
+// A handle policy whose owners are counted as `What` while they live.
+template <class Policy, Counted What>
+struct CountedPolicy : Policy {
+    static bool Close(typename Policy::Type value) noexcept {
+        const bool closed = Policy::Close(value);
+        CountDown(What);
+        return closed;
     }
-
-private:
-    Handle handle_ = nullptr;
+    static void Taken() noexcept { CountUp(What); }
 };
+
+}  // namespace detail
+
+template <class Handle>
+using GdiObject = UniqueAny<detail::CountedPolicy<handle_policy::GdiObject<Handle>, detail::Counted::GdiObject>>;
 
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
+using Bitmap = GdiObject<HBITMAP>;
 
-// Raises rtl::Exception when the system cannot create the object. A canvas
+// Raise rtl::Exception when the system cannot create the object. A canvas
 // font asks for the system's own character set (DEFAULT_CHARSET).
 Font MakeFont(const FontDef &def, BYTE charset = EASTEUROPE_CHARSET);
 Brush MakeSolidBrush(TColor color);
@@ -58,56 +43,39 @@ Pen MakeSolidPen(TColor color, int width = 1);
 class WindowDC {
 public:
     explicit WindowDC(HWND window, bool wholeWindow = false);
-    ~WindowDC();
-    WindowDC(const WindowDC &) = delete;
-    WindowDC &operator=(const WindowDC &) = delete;
-    HDC get() const { return dc_; }
+    HDC get() const { return owner_.get().dc; }
 
 private:
-    HWND window_;
-    HDC dc_;
+    UniqueAny<detail::CountedPolicy<handle_policy::WindowDc, detail::Counted::DC>> owner_;
 };
 
 // CreateCompatibleDC / DeleteDC.
 class MemoryDC {
 public:
     explicit MemoryDC(HDC compatible);
-    ~MemoryDC();
-    MemoryDC(const MemoryDC &) = delete;
-    MemoryDC &operator=(const MemoryDC &) = delete;
-    HDC get() const { return dc_; }
+    HDC get() const { return owner_.get(); }
 
 private:
-    HDC dc_;
+    UniqueAny<detail::CountedPolicy<handle_policy::MemoryDc, detail::Counted::DC>> owner_;
 };
-
-using Bitmap = GdiObject<HBITMAP>;
 
 // BeginPaint / EndPaint.
 class PaintDC {
 public:
     explicit PaintDC(HWND window);
-    ~PaintDC();
-    PaintDC(const PaintDC &) = delete;
-    PaintDC &operator=(const PaintDC &) = delete;
-    HDC get() const { return paint_.hdc; }
+    HDC get() const { return owner_.get().paint.hdc; }
 
 private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
+    UniqueAny<detail::CountedPolicy<handle_policy::Paint, detail::Counted::DC>> owner_;
 };
 
 // Selects an object into a DC and puts the previous one back.
 class Selection {
 public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~Selection() { SelectObject(dc_, previous_); }
-    Selection(const Selection &) = delete;
-    Selection &operator=(const Selection &) = delete;
+    Selection(HDC dc, HGDIOBJ object) : owner_(handle_policy::SelectedObject{dc, SelectObject(dc, object)}) {}
 
 private:
-    HDC dc_;
-    HGDIOBJ previous_;
+    UniqueAny<handle_policy::Selected> owner_;
 };
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "vcl/forms.h"
+#include "vcl/message_pump.h"
 
 namespace vcl {
 namespace {
@@ -83,24 +84,13 @@ void TForm::Show() {
 
 int TForm::RunModalLoop() {
     while (modalResult_ == mrNone && !handlerError_) {
-        MSG message;
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
+        int quitCode = 0;
+        const Pumped pumped = PumpNext(quitCode);
+        if (pumped == Pumped::Quit) {
+            PostQuitMessage(quitCode);  // for the loop that waits for it
             return mrCancel;
         }
-        if (got == -1) return mrCancel;
-        bool handled = false;
-        try {
-            handled = IsFormMessage(message);
-        } catch (...) {
-            MessageFailed(std::current_exception());
-            handled = true;
-        }
-        if (!handled) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        if (pumped == Pumped::Failed) return mrCancel;
         if (!Handle()) return mrCancel;  // destroyed meanwhile
     }
     return handlerError_ ? mrCancel : modalResult_;

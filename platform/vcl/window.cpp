@@ -4,7 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "rtl/errors.h"
+#include "rtl/codepage.h"
+#include "vcl/last_error.h"
 #include "vcl/live.h"
 
 namespace vcl {
@@ -42,9 +43,12 @@ void AcquireClass(const std::wstring &name) {
         windowClass.hInstance = ModuleInstance();
         windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
         windowClass.lpszClassName = name.c_str();
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            g_classUsers.erase(name);
-            throw rtl::Exception("Ni mogo\xE8" "e registrirati razreda oken");
+        if (!RegisterClassExW(&windowClass)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_CLASS_ALREADY_EXISTS) {
+                g_classUsers.erase(name);
+                RaiseSystemError("RegisterClassExW", "window class " + rtl::WideToCp1250(name), error);
+            }
         }
     }
     ++users;
@@ -60,7 +64,22 @@ void ReleaseClass(const std::wstring &name) noexcept {
     }
 }
 
+BOOL CALLBACK AddChild(HWND child, LPARAM list) noexcept {
+    try {
+        reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
+        return TRUE;
+    } catch (...) {
+        return FALSE;  // out of memory: the list ends here
+    }
+}
+
 }  // namespace
+
+std::vector<HWND> ChildWindows(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, &AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
 
 HINSTANCE ModuleInstance() {
     HMODULE module = nullptr;
@@ -87,8 +106,9 @@ Window::Window(const WindowParams &params, MessageTarget *target) {
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), ModuleInstance(),
                               target);
     if (!handle_) {
+        const DWORD error = GetLastError();
         if (target) ReleaseClass(ownClass_);
-        throw rtl::Exception("Ni mogo\xE8" "e ustvariti okna");
+        RaiseSystemError("CreateWindowExW", "window of class " + rtl::WideToCp1250(params.className), error);
     }
     detail::CountUp(detail::Counted::Window);
     if (!target) return;

@@ -4,6 +4,7 @@
 // class to the C++ object behind it.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -64,6 +65,10 @@ private:
     HWND handle_ = nullptr;
     std::wstring ownClass_;  // the layer's class this window holds registered
 };
+
+// Every window below `parent` (children, their children, ...), in the order
+// EnumChildWindows gives them.
+std::vector<HWND> ChildWindows(HWND parent);
 
 // Before this module is unloaded (FreeLibrary, not the end of the process):
 // every window of the layer's classes that still exists, with its children,

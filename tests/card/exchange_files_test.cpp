@@ -9,6 +9,7 @@
 
 #include "card_test_support.h"
 #include "kartice.h"
+#include "vcl/handle.h"
 #include "rtl/datetime.h"
 
 namespace {
@@ -71,11 +72,11 @@ TEST_F(HandoverFiles, ReadersChangeNothingWhenTheFileDoesNotOpen) {
     // Held open for writing by another program: not read either.
     const std::string file = folder_ / "KARTICE.DAT";
     WriteAll(file, "CC:00123\r\n");
-    const HANDLE writer = CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    vcl::UniqueFile writer(CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(writer);
     kartice::PreberiDatotekoKartice(file);
-    CloseHandle(writer);
+    writer.reset();
     ExpectReadValues(7, 8, "A", "B");
     kartice::PreberiDatotekoKartice(file);
     ExpectReadValues(123, 8, "A", "B");
@@ -127,9 +128,9 @@ TEST_F(HandoverFiles, AnOldFileIsRemovedWhereItCanBe) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const HANDLE holder = c.put();
+        vcl::UniqueFile holder(c.put());
         EXPECT_EQ(kartice::PobrisiDatoteko(c.name.empty() ? file : c.name), c.removed);
-        if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+        holder.reset();
         EXPECT_EQ(GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES, !c.removed);
         RemoveDirectoryA(file.c_str());
         DeleteFileA(file.c_str());
@@ -161,12 +162,12 @@ TEST_P(HeldOpen, WriterReportsTheFailureAndLeavesNoOlderFileItCanRemove) {
     const HeldCase &c = GetParam();
     const std::string file = folder_ / (c.card ? "KARTICE.DAT" : "ZETONI.DAT");
     WriteAll(file, "old");
-    const HANDLE holder =
-        CreateFileA(file.c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    vcl::UniqueFile holder(
+        CreateFileA(file.c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(holder);
     const bool written = c.card ? kartice::ZapisiDatotekoKartice(file, 123, Day(2001, 1, 1), Day(2002, 1, 1))
                                 : kartice::ZapisiDatotekoZetonov(file, 12);
-    CloseHandle(holder);
+    holder.reset();
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadAll(file), c.oldFileRemains ? std::optional<std::string>("old") : std::nullopt);
 }

@@ -11,6 +11,7 @@
 
 #include "card_test_support.h"
 #include "kartice.h"
+#include "vcl/handle.h"
 #include "rtl/datetime.h"
 
 namespace {
@@ -76,11 +77,10 @@ protected:
                             &process)) {
             return 9999;
         }
-        WaitForSingleObject(process.hProcess, 20000);
+        const vcl::UniqueProcess started(process);
+        WaitForSingleObject(started.process.get(), 20000);
         DWORD code = 9998;
-        GetExitCodeProcess(process.hProcess, &code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        GetExitCodeProcess(started.process.get(), &code);
         return code;
     }
 

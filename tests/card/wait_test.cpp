@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "kartice.h"
+#include "vcl/handle.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr UINT kFlood = WM_APP + 3;  // the window posts it again at once
 
 struct Seen {
     int pings = 0;
-    HANDLE pinged = nullptr;  // set on every ping dispatched
+    vcl::UniqueHandle pinged;  // set on every ping dispatched
     int floods = 0;
     bool flooding = false;
 };
@@ -28,7 +29,7 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kPing:
             ++seen.pings;
-            SetEvent(seen.pinged);
+            SetEvent(seen.pinged.get());
             return 0;
         case kQuit:
             PostQuitMessage(static_cast<int>(wParam));
@@ -47,7 +48,7 @@ class Wait : public testing::Test {
 protected:
     void SetUp() override {
         seen = Seen{};
-        seen.pinged = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        seen.pinged = vcl::UniqueHandle(CreateEventW(nullptr, FALSE, FALSE, nullptr));
         WNDCLASSW windowClass = {};
         windowClass.lpfnWndProc = Proc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         DestroyWindow(window_);
-        CloseHandle(seen.pinged);
+        seen.pinged.reset();
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         }
@@ -83,7 +84,7 @@ TEST_F(Wait, LastsItsTimeAndDispatchesTheMessagesOfTheThreadAsTheyCome) {
     const HWND window = window_;
     PostMessageW(window, kPing, 0, 0);
     std::thread poster([window] {
-        for (int i = 0; i < 4 && WaitForSingleObject(seen.pinged, 5000) == WAIT_OBJECT_0; ++i) {
+        for (int i = 0; i < 4 && WaitForSingleObject(seen.pinged.get(), 5000) == WAIT_OBJECT_0; ++i) {
             Sleep(50);
             PostMessageW(window, kPing, 0, 0);
         }

@@ -11,7 +11,7 @@ if(WIN32)
   # Slovenian and English regional settings.
   pelvanto_test(calpop_window_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/calpop_window_test.cpp
-    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
   foreach(loc sl_SI en_US)
     add_test(NAME calpop_window_test_${loc} COMMAND calpop_window_test)

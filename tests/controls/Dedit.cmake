@@ -7,9 +7,8 @@ pelvanto_test(controls_dedit_repair_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/dedit
 
 if(WIN32)
   pelvanto_test(controls_dedit_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/Dedit_test.cpp
-    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
-  target_include_directories(controls_dedit_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/windows)
   foreach(loc sl_SI de_DE en_US)
     add_test(NAME controls_dedit_test_${loc} COMMAND controls_dedit_test)
     set_tests_properties(controls_dedit_test_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT

@@ -7,7 +7,7 @@ pelvanto_test(SloDial3_layout_test
 if(WIN32)
   pelvanto_test(SloDial3_windows_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SloDial3_windows_test.cpp
-    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
   add_test(NAME SloDial3_windows_test_sl_SI COMMAND SloDial3_windows_test
     --gtest_filter=*SlovenianCaptions*:*TheInputDialogGivesTheValueOnlyOnOk*:*AltWith*)

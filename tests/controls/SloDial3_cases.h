@@ -4,7 +4,7 @@
 
 #include "controls/SloDial3Tables.h"
 
-namespace controls {
+namespace SloDial3 {
 
 // The button that Enter presses and the one that Escape presses, for some sets.
 struct DefaultAndCancelCase {
@@ -24,4 +24,4 @@ inline constexpr DefaultAndCancelCase kDefaultAndCancelCases[] = {
     {{}, std::nullopt, std::nullopt},
 };
 
-}  // namespace controls
+}  // namespace SloDial3

@@ -9,7 +9,7 @@
 #include "controls/SloDial3Layout.h"
 #include "rtl/codepage.h"
 
-namespace controls {
+namespace SloDial3 {
 namespace {
 
 using enum TDialogButton;
@@ -158,4 +158,4 @@ TEST(SloDial3Layout, CentringTruncatesTowardZero) {
 }
 
 }  // namespace
-}  // namespace controls
+}  // namespace SloDial3

@@ -13,6 +13,7 @@
 #include "rtl/errors.h"
 #include "test_gui.h"
 #include "vcl/application.h"
+#include "vcl/gdi.h"
 #include "vcl/live.h"
 
 inline bool operator==(const RECT &a, const RECT &b) {
@@ -22,7 +23,7 @@ inline void PrintTo(const RECT &r, std::ostream *out) {
     *out << "(" << r.left << ", " << r.top << ") " << r.right - r.left << " x " << r.bottom - r.top;
 }
 
-namespace controls {
+namespace SloDial3 {
 namespace {
 
 using enum TDialogButton;
@@ -73,13 +74,13 @@ void CloseFromFrame(User &u, HWND window) {
 
 // A one-word message of exactly the given width in the dialogs' font.
 std::string MessageOfWidth(int width) {
-    const HDC dc = GetDC(nullptr);
-    const HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, 0, 0, 0, 0,
-                                   L"MS Sans Serif");
-    const HGDIOBJ old = SelectObject(dc, font);
+    const vcl::WindowDC dc(nullptr);
+    const vcl::Font font(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, 0, 0, 0, 0,
+                                     L"MS Sans Serif"));
+    const vcl::Selection selected(dc.get(), font.get());
     auto widthOf = [&](wchar_t c) {
         SIZE size{};
-        GetTextExtentPoint32W(dc, &c, 1, &size);
+        GetTextExtentPoint32W(dc.get(), &c, 1, &size);
         return static_cast<int>(size.cx);
     };
     std::string text;
@@ -93,9 +94,6 @@ std::string MessageOfWidth(int width) {
                 break;
             }
     }
-    SelectObject(dc, old);
-    DeleteObject(font);
-    ReleaseDC(nullptr, dc);
     return text;
 }
 
@@ -147,13 +145,12 @@ TEST_F(SloDial3Test, TheNewFormsFontGivesSixByThirteenAndDialogUnitsRoundAsTheSy
     EXPECT_STREQ(face.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(face.lfHeight, -11);  // 8 points at 96 pixels per inch
 
-    const HDC dc = GetDC(dialog->Handle());
     {
-        vcl::TCanvas canvas(dc);
-        SelectObject(dc, font);
+        const vcl::WindowDC dc(dialog->Handle());
+        vcl::TCanvas canvas(dc.get());
+        const vcl::Selection selected(dc.get(), font);
         EXPECT_EQ(GetAverageCharSize(canvas), (TPoint{6, 13}));
     }
-    ReleaseDC(dialog->Handle(), dc);
 
     for (int32_t n : {8, 10, 14, 19, 41, 50, 63, -5, -10})
         for (int32_t size : {5, 6, 7, 13, 15})
@@ -517,4 +514,4 @@ TEST_F(SloDial3Test, APromptWiderThanTheInputDialogIsCutAtItsEdge) {
 }
 
 }  // namespace
-}  // namespace controls
+}  // namespace SloDial3

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../windows/window_test_support.h"
 #include "controls/CalPop.h"
 #include "rtl/datetime.h"
 #include "rtl/format.h"
+#include "vcl/gdi.h"
 #include "vcl/stdctrls.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -65,27 +66,23 @@ Picture Take(HWND window, Fill fill) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void *bits = nullptr;
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    fill(memory);
+    const vcl::MemoryDC memory(nullptr);
+    const vcl::Bitmap bitmap(CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const vcl::Selection selected(memory.get(), bitmap.get());
+    fill(memory.get());
     GdiFlush();
     const auto *raw = static_cast<const uint32_t *>(bits);
     for (int i = 0; i < picture.width * picture.height; ++i) {
         const uint32_t p = raw[i];
         picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
     return picture;
 }
 
 Picture FromScreen(HWND window) {
     return Take(window, [&](HDC memory) {
-        HDC dc = GetDC(window);
-        BitBlt(memory, 0, 0, 176, 140, dc, 0, 0, SRCCOPY);
-        ReleaseDC(window, dc);
+        const vcl::WindowDC dc(window);
+        BitBlt(memory, 0, 0, 176, 140, dc.get(), 0, 0, SRCCOPY);
     });
 }
 
@@ -114,9 +111,8 @@ std::string DateText(int year, int month, int day) {
 }
 
 void Mark(HWND window, std::initializer_list<POINT> points) {
-    HDC dc = GetDC(window);
-    for (POINT p : points) SetPixel(dc, p.x, p.y, kMarker);
-    ReleaseDC(window, dc);
+    const vcl::WindowDC dc(window);
+    for (POINT p : points) SetPixel(dc.get(), p.x, p.y, kMarker);
 }
 
 class CalPopWindow : public window_tests::WindowTest {
@@ -345,12 +341,10 @@ TEST_F(CalPopWindow, DayMoveRepaintsTwoCellsAndAMonthChangeTheWholeForm) {
 Picture Expected(HWND window, const std::wstring &title, const std::wstring (&days)[7]) {
     return Take(window, [&](HDC memory) {
         RECT all{0, 0, 176, 140};
-        HBRUSH face = CreateSolidBrush(Face());
-        FillRect(memory, &all, face);
-        DeleteObject(face);
-        HFONT font = CreateFontW(-MulDiv(6, GetDeviceCaps(memory, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, 0, 0, 0,
-                                 DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
-        HGDIOBJ previous = SelectObject(memory, font);
+        FillRect(memory, &all, vcl::Brush(CreateSolidBrush(Face())).get());
+        const vcl::Font font(CreateFontW(-MulDiv(6, GetDeviceCaps(memory, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, 0, 0,
+                                         0, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif"));
+        const vcl::Selection selected(memory, font.get());
         SetTextColor(memory, kNavy);
         SetBkColor(memory, Face());
         SetBkMode(memory, OPAQUE);
@@ -360,8 +354,6 @@ Picture Expected(HWND window, const std::wstring &title, const std::wstring (&da
             RECT r{4 + 24 * k, 19, 28 + 24 * k, 36};
             DrawTextW(memory, days[k].substr(0, 2).c_str(), -1, &r, DT_SINGLELINE | DT_CENTER);
         }
-        SelectObject(memory, previous);
-        DeleteObject(font);
     });
 }
 

@@ -13,7 +13,7 @@ if(WIN32 AND TARGET PelvantoControlsRound)
 
   add_executable(controls_window_test ${CMAKE_CURRENT_LIST_DIR}/demo/window_test.cpp)
   pelvanto_target(controls_window_test)
-  target_link_libraries(controls_window_test PRIVATE controls_driver rtl test_gui test_gui_own_desktop
+  target_link_libraries(controls_window_test PRIVATE controls_driver rtl test_support_gui test_support_gui_own_desktop
     GTest::gtest GTest::gtest_main)
   target_compile_definitions(controls_window_test PRIVATE PELVANTO_BIN_DIR="${controls_bin}")
   add_dependencies(controls_window_test PelvantoControls)

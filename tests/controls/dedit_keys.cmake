@@ -8,7 +8,7 @@ if(WIN32)
   # prefix per regional setting: the keys under sl_SI and de_DE, the pop-up's
   # full stops under en_US ("/").
   pelvanto_test(controls_dedit_keys_window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/dedit_keys_window_test.cpp
-    LIBS pelvanto_controls test_gui test_gui_own_desktop
+    LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
   foreach(loc sl_SI de_DE en_US)
     add_test(NAME controls_dedit_keys_window_test_${loc} COMMAND controls_dedit_keys_window_test)

@@ -15,10 +15,10 @@
 
 namespace {
 
-using dedit::Command;
-using dedit::Edit;
-using dedit::EditState;
-using dedit::Field;
+using Dedit::Keys::Command;
+using Dedit::Keys::Edit;
+using Dedit::Keys::EditState;
+using Dedit::Keys::Field;
 
 // The texts below write a blank as '_'.
 std::string Blanks(std::string text) {
@@ -71,11 +71,11 @@ Seen Expected(const KeyCase &c) {
 }
 
 Seen Press(const EditState &state, char key) {
-    return Apply(state, dedit::KeyPress(state, key, FieldFor(state)));
+    return Apply(state, Dedit::Keys::KeyPress(state, key, FieldFor(state)));
 }
 
 Seen Down(const EditState &state, uint16_t key) {
-    return Apply(state, dedit::KeyDown(state, key, false, FieldFor(state)));
+    return Apply(state, Dedit::Keys::KeyDown(state, key, false, FieldFor(state)));
 }
 
 bool ChangesNothing(const Edit &edit) {
@@ -103,7 +103,7 @@ TEST(DeditDigits, FillABlankFieldWithTheCaretJumpingTheSeparators) {
         }
         EXPECT_EQ(state.text, t.text);
         // At the maximum length a further digit does nothing.
-        EXPECT_TRUE(ChangesNothing(dedit::KeyPress(state, '7', FieldFor(state)))) << t.blank;
+        EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyPress(state, '7', FieldFor(state)))) << t.blank;
     }
 }
 
@@ -126,7 +126,7 @@ TEST(DeditDigits, OverwriteTheDigitRightOfTheCaret) {
 
 TEST(DeditDigits, ASelectionIsWrittenBlankThenWithTheDigit) {
     const EditState state = State({"12.05.2024", 3, 5});
-    const Edit edit = dedit::KeyPress(state, '1', FieldFor(state));
+    const Edit edit = Dedit::Keys::KeyPress(state, '1', FieldFor(state));
     EXPECT_EQ(edit.writes, (std::vector<std::string>{Blanks("12.__.2024"), Blanks("12.1_.2024")}));
     EXPECT_EQ(edit.caret, 4);
 }
@@ -165,7 +165,7 @@ TEST(DeditFullStop, ADayOrMonthThatIsNoNumberRaisesAConversionError) {
     const Case cases[] = {{"5.3.2024", 1, 1}, {"05.3.2024", 4, 4}, {"x1.05.2024", 1, 1}, {"-1.05.2024", 1, 1}};
     for (const auto &c : cases) {
         const EditState state = State(c);
-        EXPECT_THROW(dedit::KeyPress(state, '.', FieldFor(state)), rtl::EConvertError) << c.text;
+        EXPECT_THROW(Dedit::Keys::KeyPress(state, '.', FieldFor(state)), rtl::EConvertError) << c.text;
     }
 }
 
@@ -187,7 +187,7 @@ TEST(DeditDelete, RemovesAndMovesTheLaterDigitsLeft) {
         {{"12.05.24", 8, 8}, "12.05.24", 8},  // the end guard of two-digit years
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Down(State(c.before), dedit::vk::Delete), Expected(c)) << c.before.text << " at " << c.before.s;
+        EXPECT_EQ(Down(State(c.before), Dedit::Keys::vk::Delete), Expected(c)) << c.before.text << " at " << c.before.s;
 }
 
 TEST(DeditDelete, TheEndGuardFollowsTheYearType) {
@@ -195,9 +195,9 @@ TEST(DeditDelete, TheEndGuardFollowsTheYearType) {
     EditState state = State({"12.05.2024", 8, 8});
     Field field = FieldFor(state);
     field.fourDigitYears = false;
-    EXPECT_TRUE(ChangesNothing(dedit::KeyDown(state, dedit::vk::Delete, false, field)));
+    EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyDown(state, Dedit::Keys::vk::Delete, false, field)));
     state.selStart = 9;
-    EXPECT_EQ(Apply(state, dedit::KeyDown(state, dedit::vk::Delete, false, field)), (Seen{"12.05.202 ", 9}));
+    EXPECT_EQ(Apply(state, Dedit::Keys::KeyDown(state, Dedit::Keys::vk::Delete, false, field)), (Seen{"12.05.202 ", 9}));
 }
 
 TEST(DeditBackspace, BlanksWithoutShifting) {
@@ -213,7 +213,7 @@ TEST(DeditBackspace, BlanksWithoutShifting) {
         {{"12.05.24", 8, 8}, "12.05.2_", 7},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Press(State(c.before), dedit::ch::Backspace), Expected(c)) << c.before.text << " at " << c.before.s;
+        EXPECT_EQ(Press(State(c.before), Dedit::Keys::ch::Backspace), Expected(c)) << c.before.text << " at " << c.before.s;
 }
 
 TEST(DeditTextEdits, AKeyThatWouldTouchAPositionOutsideTheTextChangesNothing) {
@@ -222,19 +222,19 @@ TEST(DeditTextEdits, AKeyThatWouldTouchAPositionOutsideTheTextChangesNothing) {
         char key;  // 0 stands for Delete
     };
     const OutsideCase cases[] = {
-        {{"", 0, 0}, '5'},          {{"", 0, 0}, dedit::ch::Backspace},
+        {{"", 0, 0}, '5'},          {{"", 0, 0}, Dedit::Keys::ch::Backspace},
         {{"", 0, 0}, '.'},          {{"", 0, 0}, 0},
         {{"12.05", 5, 5}, 0},       // Delete at the end of a short text
         {{"12.05", 5, 5}, '5'},     // the digit would go to 7
         {{"12.", 2, 3}, '5'},       // nor is the selection blanked first
         {{"1", 1, 1}, '.'},         // the day's second character is missing
-        {{".5.2024", 1, 1}, dedit::ch::Backspace},  // would blank character 0
+        {{".5.2024", 1, 1}, Dedit::Keys::ch::Backspace},  // would blank character 0
     };
     for (const auto &c : cases) {
         const EditState state = State(c.before);
         const Field field = FieldFor(state);
-        const Edit edit = c.key ? dedit::KeyPress(state, c.key, field)
-                                : dedit::KeyDown(state, dedit::vk::Delete, false, field);
+        const Edit edit = c.key ? Dedit::Keys::KeyPress(state, c.key, field)
+                                : Dedit::Keys::KeyDown(state, Dedit::Keys::vk::Delete, false, field);
         EXPECT_TRUE(ChangesNothing(edit)) << '"' << c.before.text << "\" key " << int(c.key);
     }
 }
@@ -244,7 +244,7 @@ TEST(DeditEscape, RestoresTheTextOfTheFocusEntryAndKeepsTheCaret) {
     Field field = FieldFor(state);
     field.oldText = "05.03.2024";
     for (int press = 0; press < 2; ++press) {
-        const Edit edit = dedit::KeyPress(state, dedit::ch::Escape, field);
+        const Edit edit = Dedit::Keys::KeyPress(state, Dedit::Keys::ch::Escape, field);
         EXPECT_EQ(Apply(state, edit), (Seen{"05.03.2024", 1}));
         state.text = edit.writes.back();
     }
@@ -257,7 +257,7 @@ TEST(DeditRightArrow, SetsTheCaretSoThatTheEditsOwnMoveJumpsTheSeparators) {
         {{"12.05.2024", 3, 5}, "12.05.2024", 4},  // the selection dropped at its start
     };
     for (const auto &c : cases) {
-        Seen seen = Down(State(c.before), dedit::vk::RightArrow);
+        Seen seen = Down(State(c.before), Dedit::Keys::vk::RightArrow);
         ++seen.caret;  // the edit's own move of one position
         EXPECT_EQ(seen, Expected(c)) << c.before.s;
     }
@@ -270,14 +270,14 @@ TEST(DeditKeyDown, CommandKeysAndTheKeysWithoutAnAction) {
         int days;
     };
     const CommandCase cases[] = {
-        {dedit::vk::D, Command::PutDateFromNow, 0},
-        {dedit::vk::F12, Command::PutDateFromNow, 0},
-        {dedit::vk::J, Command::PutDateFromNow, 1},
-        {dedit::vk::V, Command::PutDateFromNow, -1},
-        {dedit::vk::NumpadPlus, Command::PutDateFromDateValue, 1},
-        {dedit::vk::NumpadMinus, Command::PutDateFromDateValue, -1},
-        {dedit::vk::NumpadAsterisk, Command::AddDays, 0},
-        {dedit::vk::Insert, Command::ShowCalendar, 0},
+        {Dedit::Keys::vk::D, Command::PutDateFromNow, 0},
+        {Dedit::Keys::vk::F12, Command::PutDateFromNow, 0},
+        {Dedit::Keys::vk::J, Command::PutDateFromNow, 1},
+        {Dedit::Keys::vk::V, Command::PutDateFromNow, -1},
+        {Dedit::Keys::vk::NumpadPlus, Command::PutDateFromDateValue, 1},
+        {Dedit::Keys::vk::NumpadMinus, Command::PutDateFromDateValue, -1},
+        {Dedit::Keys::vk::NumpadAsterisk, Command::AddDays, 0},
+        {Dedit::Keys::vk::Insert, Command::ShowCalendar, 0},
         {0xBB, Command::None, 0},  // the main keyboard's plus
         {0xBD, Command::None, 0},  // and minus
         {'8', Command::None, 0},   // its asterisk, with Shift
@@ -285,7 +285,7 @@ TEST(DeditKeyDown, CommandKeysAndTheKeysWithoutAnAction) {
     };
     const EditState state = State({"12.05.2024", 3, 3});
     for (const auto &c : cases) {
-        const Edit edit = dedit::KeyDown(state, c.key, false, FieldFor(state));
+        const Edit edit = Dedit::Keys::KeyDown(state, c.key, false, FieldFor(state));
         EXPECT_EQ(edit.command, c.command) << c.key;
         EXPECT_EQ(edit.days, c.days) << c.key;
         EXPECT_TRUE(edit.writes.empty() && !edit.caret) << c.key;
@@ -296,20 +296,20 @@ TEST(DeditKeyDown, NothingWithShiftCtrlOrAltOrWithoutAllowEdit) {
     const EditState state = State({"12.05.2024", 1, 1});
     Field locked = FieldFor(state);
     locked.allowEdit = false;
-    for (uint16_t key : {dedit::vk::RightArrow, dedit::vk::Insert, dedit::vk::Delete, dedit::vk::D, dedit::vk::J,
-                         dedit::vk::V, dedit::vk::NumpadAsterisk, dedit::vk::NumpadPlus, dedit::vk::NumpadMinus,
-                         dedit::vk::F12}) {
-        EXPECT_TRUE(ChangesNothing(dedit::KeyDown(state, key, true, FieldFor(state)))) << key;
-        EXPECT_TRUE(ChangesNothing(dedit::KeyDown(state, key, false, locked))) << key;
+    for (uint16_t key : {Dedit::Keys::vk::RightArrow, Dedit::Keys::vk::Insert, Dedit::Keys::vk::Delete, Dedit::Keys::vk::D, Dedit::Keys::vk::J,
+                         Dedit::Keys::vk::V, Dedit::Keys::vk::NumpadAsterisk, Dedit::Keys::vk::NumpadPlus, Dedit::Keys::vk::NumpadMinus,
+                         Dedit::Keys::vk::F12}) {
+        EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyDown(state, key, true, FieldFor(state)))) << key;
+        EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyDown(state, key, false, locked))) << key;
     }
-    for (char key : {'5', '.', dedit::ch::Backspace, dedit::ch::Escape})
-        EXPECT_TRUE(ChangesNothing(dedit::KeyPress(state, key, locked))) << int(key);
+    for (char key : {'5', '.', Dedit::Keys::ch::Backspace, Dedit::Keys::ch::Escape})
+        EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyPress(state, key, locked))) << int(key);
 }
 
 TEST(DeditKeyPress, OtherCharactersGetNoAction) {
     const EditState state = State({"12.05.2024", 3, 5});
     for (char key : {'+', '-', '*', 'd', ' ', '/', '\r'})
-        EXPECT_TRUE(ChangesNothing(dedit::KeyPress(state, key, FieldFor(state)))) << int(key);
+        EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyPress(state, key, FieldFor(state)))) << int(key);
 }
 
 // Dates with the separator '.' and the day first, as the control expects them.
@@ -334,14 +334,14 @@ TEST(DeditPutDate, ShortDateTextOfTheDayStepped) {
         {rtl::EncodeDate(9999, 12, 30), 1, "31.12.9999"},
         {rtl::EncodeDate(1, 1, 2), -1, "01.01.0001"},
     };
-    for (const auto &c : cases) EXPECT_EQ(dedit::ShortDateText(c.from, c.days, kFourDigit), c.text) << c.text;
-    EXPECT_EQ(dedit::ShortDateText(march5Evening, 0, rtl_test::Settings("d/ m/ yyyy", '.')), "5. 3. 2024");
+    for (const auto &c : cases) EXPECT_EQ(Dedit::Keys::ShortDateText(c.from, c.days, kFourDigit), c.text) << c.text;
+    EXPECT_EQ(Dedit::Keys::ShortDateText(march5Evening, 0, rtl_test::Settings("d/ m/ yyyy", '.')), "5. 3. 2024");
 }
 
 TEST(DeditPutDate, AStepOutOfTheYears1To9999GivesNoText) {
-    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(9999, 12, 31), 1, kFourDigit), std::nullopt);
-    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(9999, 12, 31) + 0.5, 1, kFourDigit), std::nullopt);
-    EXPECT_EQ(dedit::ShortDateText(rtl::EncodeDate(1, 1, 1), -1, kFourDigit), std::nullopt);
+    EXPECT_EQ(Dedit::Keys::ShortDateText(rtl::EncodeDate(9999, 12, 31), 1, kFourDigit), std::nullopt);
+    EXPECT_EQ(Dedit::Keys::ShortDateText(rtl::EncodeDate(9999, 12, 31) + 0.5, 1, kFourDigit), std::nullopt);
+    EXPECT_EQ(Dedit::Keys::ShortDateText(rtl::EncodeDate(1, 1, 1), -1, kFourDigit), std::nullopt);
 }
 
 TEST(DeditAddDays, TheTextPlusADayCountInTheControlsOwnForm) {
@@ -376,14 +376,14 @@ TEST(DeditAddDays, TheTextPlusADayCountInTheControlsOwnForm) {
         {"28.02.2024", "-2147483648", true, std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(dedit::AddDays(c.text, c.count, c.fourDigitYears, kFourDigit), c.result)
+        EXPECT_EQ(Dedit::Keys::AddDays(c.text, c.count, c.fourDigitYears, kFourDigit), c.result)
             << c.text << " + " << c.count;
 }
 
 TEST(DeditAddDays, DialogTextsAreWindows1250) {
-    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kAddDaysCaption), "Izračun datuma...");
-    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kAddDaysPrompt), "Št. dni:");
-    EXPECT_EQ(rtl::Cp1250ToUtf8(dedit::kDayCountError),
+    EXPECT_EQ(rtl::Cp1250ToUtf8(Dedit::Keys::kAddDaysCaption), "Izračun datuma...");
+    EXPECT_EQ(rtl::Cp1250ToUtf8(Dedit::Keys::kAddDaysPrompt), "Št. dni:");
+    EXPECT_EQ(rtl::Cp1250ToUtf8(Dedit::Keys::kDayCountError),
               "Vpisati morate število dni (pozitivno ali negativno celo število)!");
 }
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "../windows/window_test_support.h"
+#include "window_test_support.h"
 #include "controls/CalPop.h"
 #include "controls/Dedit.h"
 #include "dedit_settings.h"

@@ -95,14 +95,13 @@ std::string Cp1250(std::string_view utf8) { return rtl::Utf8ToCp1250(utf8); }
 std::string Utf8(std::string_view cp1250) { return rtl::Cp1250ToUtf8(cp1250); }
 
 std::optional<std::string> Contents(const std::string &file) {
-    const HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    const vcl::UniqueFile handle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return std::nullopt;
     std::string bytes;
     char buffer[4096];
     DWORD got = 0;
-    while (ReadFile(handle, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-    CloseHandle(handle);
+    while (ReadFile(handle.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
     return bytes;
 }
 
@@ -118,12 +117,13 @@ std::string CardData(const std::string &file) {
 }
 
 void WriteAll(const std::string &file, const std::string &bytes) {
-    const HANDLE handle = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << "cannot write " << file;
     DWORD written = 0;
-    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(handle);
+    {
+        const vcl::UniqueFile handle(
+            CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(handle) << "cannot write " << file;
+        WriteFile(handle.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
     ASSERT_EQ(written, bytes.size()) << "cannot write " << file;
 }
 
@@ -131,10 +131,10 @@ void WriteAll(const std::string &file, const std::string &bytes) {
 // and closed here again, so that only that program holds the file.
 HeldOpen::HeldOpen(const std::string &file) {
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-    const HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(handle, INVALID_HANDLE_VALUE) << "cannot hold " << file << " open";
-    if (handle == INVALID_HANDLE_VALUE) return;
+    vcl::UniqueFile handle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited, OPEN_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_TRUE(handle) << "cannot hold " << file << " open";
+    if (!handle) return;
     std::string commandLine = "\"";
     commandLine += InExeFolder("HoldOpen.exe");
     commandLine += '"';
@@ -143,18 +143,16 @@ HeldOpen::HeldOpen(const std::string &file) {
     PROCESS_INFORMATION process = {};
     const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                         &startup, &process);
-    CloseHandle(handle);
+    handle.close();
     EXPECT_TRUE(started) << "cannot start HoldOpen.exe";
     if (!started) return;
-    CloseHandle(process.hThread);
-    holder_ = process.hProcess;
+    holder_ = std::move(vcl::UniqueProcess(process).process);
 }
 
 HeldOpen::~HeldOpen() {
-    if (holder_ == nullptr) return;
-    TerminateProcess(holder_, 0);
-    WaitForSingleObject(holder_, 10000);
-    CloseHandle(holder_);
+    if (!holder_) return;
+    TerminateProcess(holder_.get(), 0);
+    WaitForSingleObject(holder_.get(), 10000);
 }
 
 bool AwaitFile(const std::string &file) {

@@ -22,6 +22,7 @@
 #include "rtl/datetime.h"
 #include "shown.h"
 #include "test_db.h"
+#include "vcl/handle.h"
 #include "virtual_card.h"
 
 namespace dlltest {
@@ -92,11 +93,9 @@ class HeldOpen {
 public:
     explicit HeldOpen(const std::string &file);
     ~HeldOpen();
-    HeldOpen(const HeldOpen &) = delete;
-    HeldOpen &operator=(const HeldOpen &) = delete;
 
 private:
-    HANDLE holder_ = nullptr;  // the other program's process
+    vcl::UniqueHandle holder_;  // the other program's process
 };
 
 // Waits, for at most 20 s, until the file exists; whether it does.

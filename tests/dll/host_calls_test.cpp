@@ -286,8 +286,9 @@ TEST_F(HostCallsTest, TheHostsFloatingPointStateComesBackBitForBit) {
 TEST_F(HostCallsTest, OfTwoThreadsEnteringAtOnceExactlyOneRuns) {
     const int32_t cards[2] = {3059, 3060};
     for (const int32_t card : cards) PutRow(OldRow(card));
-    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    ASSERT_NE(go, nullptr);
+    const vcl::UniqueHandle goEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(goEvent);
+    const HANDLE go = goEvent.get();
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         DeleteFileA(InExeFolder("KARTICE.DAT").c_str());
@@ -313,7 +314,6 @@ TEST_F(HostCallsTest, OfTwoThreadsEnteringAtOnceExactlyOneRuns) {
         std::snprintf(expected, sizeof expected, "CC:%05d %s", static_cast<int>(ran), kNewValidity);
         EXPECT_EQ(CardData(InExeFolder("KARTICE.DAT")), expected);
     }
-    CloseHandle(go);
 }
 
 // Calls that return before any tool wait, errors among them, over and over;

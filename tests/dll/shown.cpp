@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "test_gui.h"
+#include "vcl/window.h"
 
 namespace dlltest {
 namespace {
@@ -31,32 +32,15 @@ HWND ShownWindow(DWORD thread) {
     return found;
 }
 
-struct ChildList {
-    HWND parent;
-    std::vector<HWND> children;
-};
-
-BOOL CALLBACK CollectChild(HWND window, LPARAM list) noexcept {
-    auto *children = reinterpret_cast<ChildList *>(list);
-    if (GetParent(window) == children->parent) {
-        try {
-            children->children.push_back(window);
-        } catch (...) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
 // The window's own children, from the top down and from the left.
 std::vector<HWND> Children(HWND parent) {
-    ChildList list{parent, {}};
-    EnumChildWindows(parent, &CollectChild, reinterpret_cast<LPARAM>(&list));
-    std::sort(list.children.begin(), list.children.end(), [](HWND a, HWND b) {
+    std::vector<HWND> children = vcl::ChildWindows(parent);
+    std::erase_if(children, [parent](HWND child) { return GetParent(child) != parent; });
+    std::sort(children.begin(), children.end(), [](HWND a, HWND b) {
         const RECT ra = test_gui::BoundsOnParent(a), rb = test_gui::BoundsOnParent(b);
         return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
     });
-    return list.children;
+    return children;
 }
 
 std::vector<HWND> ChildrenOfClass(HWND parent, std::string_view className) {

@@ -114,8 +114,9 @@ TEST_F(UnloadTest, AHostThatKeepsTheLibraryReleasesTheWindowInItsLoop) {
 // not destroy: that thread's pending window never runs the unloaded code,
 // and the library, loaded again, shows its window of the same class.
 TEST_F(UnloadTest, AWindowOfAnotherThreadNeverRunsTheUnloadedCode) {
-    const HANDLE returned = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const HANDLE unloaded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const vcl::UniqueHandle returnedEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const vcl::UniqueHandle unloadedEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const HANDLE returned = returnedEvent.get(), unloaded = unloadedEvent.get();
     const DWORD mainThread = GetCurrentThreadId();
     rightAfterCall = [&] {
         if (GetCurrentThreadId() == mainThread) return;
@@ -139,8 +140,6 @@ TEST_F(UnloadTest, AWindowOfAnotherThreadNeverRunsTheUnloadedCode) {
     SetEvent(unloaded);
     caller.join();
     rightAfterCall = nullptr;
-    CloseHandle(returned);
-    CloseHandle(unloaded);
     EXPECT_EQ(outcome, Returned(-1, {state}));
     EXPECT_EQ(pending, std::vector<std::wstring>{L"TfStanje"});
     // Inert, it stays until its thread ends.

@@ -51,24 +51,24 @@ HostProcess::HostProcess(const fs::path &folder, const std::wstring &arguments) 
     std::wstring command = L"\"" + (folder / "PelvantoHost.exe").wstring() + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &process_)) {
+                        &process)) {
         throw std::runtime_error("cannot start the host (error " + std::to_string(GetLastError()) + ")");
     }
+    process_ = vcl::UniqueProcess(process);
 }
 
 HostProcess::~HostProcess() {
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 99);
-        WaitForSingleObject(process_.hProcess, 10000);
+    if (WaitForSingleObject(process_.process.get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.process.get(), 99);
+        WaitForSingleObject(process_.process.get(), 10000);
     }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
 }
 
 bool HostProcess::Wait(DWORD ms, DWORD &exitCode) {
-    if (WaitForSingleObject(process_.hProcess, ms) != WAIT_OBJECT_0) return false;
-    return GetExitCodeProcess(process_.hProcess, &exitCode) != 0;
+    if (WaitForSingleObject(process_.process.get(), ms) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(process_.process.get(), &exitCode) != 0;
 }
 
 }  // namespace hosttest

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "vcl/handle.h"
+
 namespace hosttest {
 
 namespace fs = std::filesystem;
@@ -33,12 +35,12 @@ public:
     HostProcess(const HostProcess &) = delete;
     HostProcess &operator=(const HostProcess &) = delete;
 
-    DWORD Id() const { return process_.dwProcessId; }
+    DWORD Id() const { return process_.id; }
     // The exit code, or none when it did not end within `ms`.
     bool Wait(DWORD ms, DWORD &exitCode);
 
 private:
-    PROCESS_INFORMATION process_{};
+    vcl::UniqueProcess process_;
 };
 
 }  // namespace hosttest

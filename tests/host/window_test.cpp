@@ -11,6 +11,7 @@
 
 #include "host_folder.h"
 #include "test_gui.h"
+#include "vcl/window.h"
 #include "virtual_card.h"
 
 namespace {
@@ -54,17 +55,6 @@ HWND WaitForTopLevel(DWORD process, const std::wstring &caption) {
     return nullptr;
 }
 
-BOOL CALLBACK AddChild(HWND child, LPARAM list) {
-    reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
-    return TRUE;
-}
-
-std::vector<HWND> Children(HWND parent) {
-    std::vector<HWND> children;
-    EnumChildWindows(parent, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
-
 RECT BoundsOf(HWND window) {
     RECT bounds{};
     GetWindowRect(window, &bounds);
@@ -85,7 +75,7 @@ HWND FieldOf(HWND parent, const std::wstring &label, bool below = false) {
     const RECT at = BoundsOf(named);
     HWND best = nullptr;
     LONG bestDistance = 1 << 30;
-    for (HWND child : Children(parent)) {
+    for (HWND child : vcl::ChildWindows(parent)) {
         if (!IsEdit(child)) continue;
         const RECT r = BoundsOf(child);
         const bool fits = below ? r.left == at.left && r.top >= at.bottom : std::abs(r.top - at.top) < 12 && r.left >= at.right;

@@ -1,9 +1,10 @@
 // The edit over the system EDIT class: its key handlers run before the
-// EDIT's own processing and before the form's dialog keys, a key set to 0
-// goes nowhere; read-only, the length limit, the selection and the change
-// and click events.
+// EDIT's own processing (in the order of the messages recorded) and before
+// the form's dialog keys, a key set to 0 goes nowhere; read-only, the length
+// limit, the selection and the change and click events.
 #include <atomic>
 
+#include "message_recorder.h"
 #include "vcl_test_form.h"
 
 namespace vcl_tests {
@@ -17,31 +18,35 @@ TEST_F(CustomEditTest, OnKeyDownFiresFirstThenTheEditMovesTheCaretAndAZeroKeyGoe
     vcl::TCustomEdit &edit = EditOnPanel(8, "eKeys");
     edit.SetText("12345");
     edit.SetReadOnly(true);  // the caret and the selection still move
-    Record record;
+    const auto caret = [](HWND window) {
+        const auto [start, end] = test_gui::EditSelection(window);
+        return std::to_string(start) + "-" + std::to_string(end);
+    };
+    test_gui::MessageRecorder recorder;
+    recorder.Watch(edit.Handle(), {WM_KEYDOWN}, caret);
     std::atomic<bool> swallow{false};
     edit.OnKeyDown = [&](uint16_t &key, vcl::TShiftState shift) {
         if (key != VK_RIGHT) return;
-        const auto [start, end] = test_gui::EditSelection(edit.Handle());
-        record.push_back("Right shift " + std::to_string(shift) + " at " + std::to_string(start) + "-" +
-                         std::to_string(end));
+        recorder.Add("OnKeyDown shift " + std::to_string(shift) + " at " + caret(edit.Handle()));
         if (swallow) key = 0;
     };
-    std::vector<std::pair<DWORD, DWORD>> after;
     window_tests::ShowWithUser(*form, [&](User &u, HWND) {
         const HWND window = edit.Handle();
         SendMessageW(window, EM_SETSEL, 0, 0);
         u.Key(window, VK_RIGHT);
-        after.push_back(test_gui::EditSelection(window));
         u.Key(window, VK_RIGHT, test_gui::kShift);
-        after.push_back(test_gui::EditSelection(window));
         swallow = true;
         u.Key(window, VK_RIGHT);
-        after.push_back(test_gui::EditSelection(window));
         u.Key(window, 'A');  // read-only: typing changes nothing
         u.KeyToFocus(VK_ESCAPE);
     });
-    EXPECT_EQ(record, (Record{"Right shift 0 at 0-0", "Right shift 1 at 1-1", "Right shift 0 at 1-2"}));
-    EXPECT_EQ(after, (std::vector<std::pair<DWORD, DWORD>>{{1, 1}, {1, 2}, {1, 2}}));
+    EXPECT_EQ(recorder.Sequence(), (Record{
+                                       "WM_KEYDOWN 39", "OnKeyDown shift 0 at 0-0", "WM_KEYDOWN 39 done at 1-1",
+                                       "WM_KEYDOWN 16", "WM_KEYDOWN 16 done at 1-1",  // Shift, then Right
+                                       "WM_KEYDOWN 39", "OnKeyDown shift 1 at 1-1", "WM_KEYDOWN 39 done at 1-2",
+                                       "WM_KEYDOWN 39", "OnKeyDown shift 0 at 1-2", "WM_KEYDOWN 39 done at 1-2",
+                                       "WM_KEYDOWN 65", "WM_KEYDOWN 65 done at 1-2",
+                                   }));
     EXPECT_EQ(test_gui::Text(edit.Handle()), L"12345");
     EXPECT_TRUE(edit.ReadOnly());
     EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_STYLE) & ES_READONLY);

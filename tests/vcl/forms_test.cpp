@@ -1,8 +1,12 @@
-// The form's active control: its controls enter and exit as it changes,
-// whichever way (Tab, a click, code), and not when the focus goes to another
-// top-level window and comes back. Errors of handlers shown in the box.
+// The form: the builder's errors; its active control, whose controls enter
+// and exit as it changes, whichever way (Tab, a click, code), and not when
+// the focus goes to another top-level window and comes back; errors of
+// handlers shown in the box; its keys (default and cancel buttons, the key
+// preview) and the deferred release.
+#include "message_recorder.h"
 #include "rtl/errors.h"
 #include "vcl/dialogs.h"
+#include "vcl/live.h"
 #include "vcl_test_form.h"
 
 namespace vcl_tests {
@@ -134,6 +138,64 @@ TEST_F(FormsTest, AnErrorOfAHandlerIsShownUnderTheTitleAndTheModalFormStaysOpen)
     EXPECT_EQ(result, 2);  // closed by the cancel button after both errors
     EXPECT_TRUE(openAfter);
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"Napaka kontrole", Shown(Cp1250("Napaka obrazca – č"))}));
+}
+
+// The builder, the form's keys and the deferred release, on the buttons form.
+class FormButtonsTest : public ButtonsTest {};
+
+TEST_F(FormButtonsTest, ADefinitionThatDoesNotHoldTogetherIsAClearErrorAndLeavesNothing) {
+    const vcl::ControlDef orphan[] = {{.type = &vcl::TLabel::Class, .name = "Label1", .parent = "Panel9"}};
+    const vcl::ControlDef unbound[] = {{.type = &vcl::TButton::Class, .name = "btnGo", .onClick = "GoClick"}};
+    const struct {
+        std::span<const vcl::ControlDef> controls;
+        const char *message;
+    } cases[] = {{orphan, "Okno Broken nima kontrole Panel9"}, {unbound, "Okno Broken nima ustrezne metode GoClick"}};
+    const vcl::LiveCountsSnapshot before = vcl::LiveCounts();
+    for (const auto &c : cases) {
+        const vcl::FormDef broken{.className = "TBroken", .name = "Broken", .caption = "", .left = 0, .top = 0,
+                                  .width = 100, .height = 100, .controls = c.controls};
+        try {
+            vcl::TForm form(broken);
+            ADD_FAILURE() << "built " << c.message;
+        } catch (const rtl::Exception &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(vcl::LiveCounts(), before);
+}
+
+TEST_F(FormButtonsTest, DefaultAndCancelButtonsAnswerEnterAndEscapeFromTheEdit) {
+    EXPECT_EQ(window_tests::ShowWithUser(*form, [&](User &u, HWND) { u.KeyToFocus(VK_RETURN); }), 1);
+    EXPECT_EQ(window_tests::ShowWithUser(*form, [&](User &u, HWND) { u.KeyToFocus(VK_ESCAPE); }), 2);
+}
+
+TEST_F(FormButtonsTest, AKeyThePreviewSetsToZeroReachesNoControl) {
+    const HWND edit = form->Control("eText");
+    test_gui::MessageRecorder recorder;
+    recorder.Watch(edit, {WM_KEYDOWN, WM_CHAR});
+    int result = window_tests::ShowWithUser(*form, [&](User &u, HWND) {
+        for (UINT key : {'A', 'B', 'A', 'C'}) u.KeyToFocus(key);  // into the edit, which has the focus
+        u.KeyToFocus(VK_ESCAPE);
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(form->Find<vcl::TEdit>("eText").Text(), "bc");
+    EXPECT_EQ(recorder.Sequence(), (Record{"WM_KEYDOWN 66", "WM_KEYDOWN 66 done", "WM_CHAR 98", "WM_CHAR 98 done",
+                                           "WM_KEYDOWN 67", "WM_KEYDOWN 67 done", "WM_CHAR 99", "WM_CHAR 99 done"}));
+}
+
+TEST_F(FormButtonsTest, AReleasedFormStaysHiddenUntilTheMessageLoopRuns) {
+    const vcl::LiveCountsSnapshot before = vcl::LiveCounts();
+    const int windowsBefore = test_gui::CountWindows(GetCurrentThreadId());
+    auto released = vcl::CreateForm<ButtonsForm>();
+    const HWND window = released->Handle();
+    EXPECT_EQ(window_tests::ShowWithUser(*released, [&](User &u, HWND) { u.KeyToFocus(VK_RETURN); }), 1);
+    released.reset();
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_FALSE(IsWindowVisible(window));
+    vcl::Application().ProcessMessages();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(vcl::LiveCounts(), before);
+    EXPECT_EQ(test_gui::CountWindows(GetCurrentThreadId()), windowsBefore);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The stored token registration window, built for looking at it.
+// The stored token registration window, built for looking at it, and shown
+// over and over without leaving anything behind.
 #include "zetoni.h"
 
+#include "vcl/live.h"
 #include "vcl/stdctrls.h"
 #include "window_test_support.h"
 
@@ -47,6 +49,19 @@ TEST_F(ZetoniTest, ItsButtonsDoNothing) {
                            }),
               2);
     EXPECT_TRUE(open);
+}
+
+TEST_F(ZetoniTest, ManyFormsLeaveNothingBehind) {
+    const vcl::LiveCountsSnapshot before = vcl::LiveCounts();
+    const int windowsBefore = test_gui::CountWindows(GetCurrentThreadId());
+    for (int i = 0; i < 20; ++i) {
+        auto shown = zetoni::BuildStoredForm();
+        EXPECT_EQ(ShowWithUser(*shown, [&](User &u, HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); u.Settle(); }),
+                  2);
+    }
+    vcl::Application().ProcessMessages();
+    EXPECT_EQ(vcl::LiveCounts(), before);
+    EXPECT_EQ(test_gui::CountWindows(GetCurrentThreadId()), windowsBefore);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/handle.h"
+
 namespace test_gui {
 
 // A step of a script that could not be done (a window that did not come,
@@ -120,8 +122,8 @@ private:
 
     DWORD uiThread_;
     HDESK desktop_;
-    HHOOK hook_ = nullptr;
-    HANDLE done_ = nullptr;
+    vcl::UniqueHook hook_;
+    vcl::UniqueHandle done_;
     std::mutex mutex_;
     std::condition_variable handled_;
     unsigned long posted_ = 0, seen_ = 0;

@@ -57,17 +57,16 @@ BOOL CALLBACK CloseVisible(HWND window, LPARAM) noexcept {
 
 User::User(std::function<void(User &)> script)
     : uiThread_(GetCurrentThreadId()), desktop_(GetThreadDesktop(GetCurrentThreadId())) {
-    done_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    done_ = vcl::UniqueHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     t_user = this;
-    hook_ = SetWindowsHookExW(WH_GETMESSAGE, &MessageHook, nullptr, uiThread_);
+    hook_ = vcl::UniqueHook(SetWindowsHookExW(WH_GETMESSAGE, &MessageHook, nullptr, uiThread_));
     thread_ = std::thread([this, script = std::move(script)]() mutable { Run(std::move(script)); });
 }
 
 User::~User() {
     Finish();
-    if (hook_) UnhookWindowsHookEx(hook_);
+    hook_.reset();
     if (t_user == this) t_user = nullptr;
-    CloseHandle(done_);
 }
 
 void User::Run(std::function<void(User &)> script) {
@@ -85,7 +84,7 @@ void User::Run(std::function<void(User &)> script) {
         const std::lock_guard<std::mutex> lock(mutex_);
         failure_ = failure;
     }
-    SetEvent(done_);
+    SetEvent(done_.get());
 }
 
 std::string User::Finish() {
@@ -94,7 +93,8 @@ std::string User::Finish() {
         // A quit message is kept for the test to see.
         bool quit = false;
         WPARAM quitCode = 0;
-        while (MsgWaitForMultipleObjects(1, &done_, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        const HANDLE done = done_.get();
+        while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 if (message.message == WM_QUIT) {
@@ -160,20 +160,43 @@ void User::WaitUntilHidden(HWND window) {
         throw Failure("the window " + Utf8(Text(window)) + " stayed open");
 }
 
+namespace {
+
+// Holds modifier keys down in another thread's key state while it lives,
+// and gives that thread its key state back on every way out.
+class HeldModifiers {
+public:
+    HeldModifiers(DWORD thread, const std::vector<UINT> &keys)
+        : thread_(thread), attached_(!keys.empty() && AttachThreadInput(GetCurrentThreadId(), thread, TRUE)) {
+        if (!attached_) return;
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        std::copy(std::begin(saved_), std::end(saved_), state);
+        for (UINT key : keys) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldModifiers() {
+        if (!attached_) return;
+        SetKeyboardState(saved_);
+        AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
+    }
+    HeldModifiers(const HeldModifiers &) = delete;
+    HeldModifiers &operator=(const HeldModifiers &) = delete;
+
+private:
+    DWORD thread_;
+    bool attached_;
+    BYTE saved_[256] = {};
+};
+
+}  // namespace
+
 void User::Key(HWND target, UINT virtualKey, unsigned shift) {
     std::vector<UINT> held;
     for (unsigned i = 0; i < 3; ++i)
         if (shift & (1u << i)) held.push_back(kModifierKeys[i]);
     // The receiving thread reads the modifiers from its key state.
-    const bool attached = !held.empty() && AttachThreadInput(GetCurrentThreadId(), uiThread_, TRUE);
-    BYTE saved[256] = {};
-    if (attached) {
-        GetKeyboardState(saved);
-        BYTE state[256];
-        std::copy(std::begin(saved), std::end(saved), state);
-        for (UINT key : held) state[key] = 0x80;
-        SetKeyboardState(state);
-    }
+    const HeldModifiers modifiers(uiThread_, held);
     const bool alt = (shift & kAlt) != 0;
     const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
@@ -182,10 +205,6 @@ void User::Key(HWND target, UINT virtualKey, unsigned shift) {
     Post(target, up, virtualKey, KeyData(virtualKey, true, alt));
     for (auto key = held.rbegin(); key != held.rend(); ++key) Post(target, up, *key, KeyData(*key, true, alt));
     Settle();
-    if (attached) {
-        SetKeyboardState(saved);
-        AttachThreadInput(GetCurrentThreadId(), uiThread_, FALSE);
-    }
 }
 
 HWND User::Focus() const {
@@ -196,8 +215,14 @@ HWND User::Focus() const {
 }
 
 void User::KeyToFocus(UINT virtualKey, unsigned shift) {
-    const HWND focus = Focus();
-    if (!focus) throw Failure("no window has the focus");
+    // A window just shown may not have taken the focus yet: wait for a
+    // focus window that lives in a shown window.
+    HWND focus = nullptr;
+    if (!WaitFor([&] {
+            focus = Focus();
+            return focus && IsWindow(focus) && IsWindowVisible(GetAncestor(focus, GA_ROOT));
+        }))
+        throw Failure("no window has the focus");
     Key(focus, virtualKey, shift);
 }
 

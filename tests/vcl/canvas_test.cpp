@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "vcl/forms.h"
+#include "vcl/gdi.h"
 #include "window_test_support.h"
 
-namespace window_tests {
+namespace vcl_tests {
 namespace {
 
 const vcl::FormDef kPainted{.className = "TPaintedForm", .name = "Painted", .caption = "", .left = 40, .top = 40,
@@ -44,10 +45,10 @@ public:
     std::vector<std::string> events;
 };
 
-class FormCanvasTest : public WindowTest {
+class FormCanvasTest : public window_tests::WindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        window_tests::WindowTest::SetUp();
         ShowWindow(form->Handle(), SW_SHOWNA);
         UpdateWindow(form->Handle());
     }
@@ -98,14 +99,13 @@ TEST_F(FormCanvasTest, PaintRunsForThePaintCycleRepaintAndPrintClient) {
 
     // Printed into a DC of the caller's, not onto the screen.
     form->fill = kRed;
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateBitmap(120, 80, 1, 32, nullptr);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    SendMessageW(form->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
-    EXPECT_EQ(GetPixel(memory, 60, 40), kRed);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    {
+        const vcl::MemoryDC memory(nullptr);
+        const vcl::Bitmap bitmap(CreateBitmap(120, 80, 1, 32, nullptr));
+        const vcl::Selection selected(memory.get(), bitmap.get());
+        SendMessageW(form->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
+        EXPECT_EQ(GetPixel(memory.get(), 60, 40), kRed);
+    }
     EXPECT_EQ(test_gui::PixelAt(form->Handle(), {60, 40}), kBlue);
 }
 
@@ -130,4 +130,4 @@ TEST_F(FormCanvasTest, AHandlerOfTheWrongKindIsAnError) {
 }
 
 }  // namespace
-}  // namespace window_tests
+}  // namespace vcl_tests

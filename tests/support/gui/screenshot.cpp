@@ -1,4 +1,5 @@
 #include "test_gui.h"
+#include "vcl/gdi.h"
 #include "vcl/picture.h"
 
 namespace test_gui {
@@ -11,17 +12,11 @@ std::string ScreenshotFolder() {
     return folder;
 }
 
-struct Dc {
-    HWND window;
-    HDC dc;
-    ~Dc() { ReleaseDC(window, dc); }
-};
-
 }  // namespace
 
 COLORREF PixelAt(HWND window, POINT point) {
-    const Dc dc{window, GetDC(window)};
-    return GetPixel(dc.dc, point.x, point.y);
+    const vcl::WindowDC dc(window);
+    return GetPixel(dc.get(), point.x, point.y);
 }
 
 std::string SaveScreenshot(HWND window, std::string_view name) {

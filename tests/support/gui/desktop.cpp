@@ -11,12 +11,12 @@ bool UseOwnDesktop() {
     const wchar_t key[] = L"Software\\Wine\\Explorer\\Desktops";
     const wchar_t size[] = L"1280x1024";
     RegSetKeyValueW(HKEY_CURRENT_USER, key, name.c_str(), REG_SZ, size, sizeof size);
-    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    const bool joined = desktop && SetThreadDesktop(desktop);
+    vcl::UniqueDesktop desktop(CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr));
+    const bool joined = desktop && SetThreadDesktop(desktop.get());
     if (joined) GetDesktopWindow();  // starts the desktop while the key is there
     RegDeleteKeyValueW(HKEY_CURRENT_USER, key, name.c_str());
-    if (!joined && desktop) CloseDesktop(desktop);
-    return joined;  // the desktop stays open for the process's life
+    if (joined) desktop.release();  // the desktop stays open for the process's life
+    return joined;
 }
 
 }  // namespace test_gui
