@@ -25,3 +25,22 @@ function(pelvanto_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
 endfunction()
+
+# Runs a test program again under each of LOCALES, each in the Wine prefix of
+# its own that ./run makes, as <program>_<locale> (NAME replaces <program>),
+# with ARGS; PELVANTO_EXPECT_LOCALE tells the program which setting it runs
+# under.
+function(pelvanto_test_under_locales program)
+  cmake_parse_arguments(L "" "NAME" "LOCALES;ARGS;LABELS" ${ARGN})
+  if(NOT L_NAME)
+    set(L_NAME ${program})
+  endif()
+  foreach(loc ${L_LOCALES})
+    add_test(NAME ${L_NAME}_${loc} COMMAND ${program} ${L_ARGS})
+    set_tests_properties(${L_NAME}_${loc} PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc};PELVANTO_EXPECT_LOCALE=${loc}")
+    if(L_LABELS)
+      set_tests_properties(${L_NAME}_${loc} PROPERTIES LABELS "${L_LABELS}")
+    endif()
+  endforeach()
+endfunction()

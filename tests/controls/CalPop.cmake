@@ -13,9 +13,5 @@ if(WIN32)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/calpop_window_test.cpp
     LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
-  foreach(loc sl_SI en_US)
-    add_test(NAME calpop_window_test_${loc} COMMAND calpop_window_test)
-    set_tests_properties(calpop_window_test_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
-      "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc}")
-  endforeach()
+  pelvanto_test_under_locales(calpop_window_test LOCALES sl_SI en_US LABELS gui)
 endif()

@@ -9,8 +9,6 @@ if(WIN32)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SloDial3_windows_test.cpp
     LIBS pelvanto_controls test_support_gui test_support_gui_own_desktop
     LABELS gui)
-  add_test(NAME SloDial3_windows_test_sl_SI COMMAND SloDial3_windows_test
-    --gtest_filter=*SlovenianCaptions*:*TheInputDialogGivesTheValueOnlyOnOk*:*AltWith*)
-  set_tests_properties(SloDial3_windows_test_sl_SI PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
-    "LC_ALL=sl_SI.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/sl_SI")
+  pelvanto_test_under_locales(SloDial3_windows_test LOCALES sl_SI LABELS gui
+    ARGS --gtest_filter=*SlovenianCaptions*:*TheInputDialogGivesTheValueOnlyOnOk*:*AltWith*)
 endif()

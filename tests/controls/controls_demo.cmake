@@ -27,9 +27,5 @@ if(WIN32 AND TARGET PelvantoControlsRound)
     set_tests_properties(controls_round_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
       "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc};PELVANTO_ROUND_NAME=${loc}")
   endforeach()
-  foreach(loc sl_SI de_DE)
-    add_test(NAME controls_window_${loc} COMMAND controls_window_test)
-    set_tests_properties(controls_window_${loc} PROPERTIES TIMEOUT 600 LABELS gui ENVIRONMENT
-      "LC_ALL=${loc}.UTF-8;WINEPREFIX=${CMAKE_BINARY_DIR}/../wine/${loc}")
-  endforeach()
+  pelvanto_test_under_locales(controls_window_test NAME controls_window LOCALES sl_SI de_DE LABELS gui)
 endif()
