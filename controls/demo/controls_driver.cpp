@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+
+#include "test_gui.h"
+#include "vcl/window.h"
 
 namespace controlsdrive {
 namespace {
@@ -11,15 +15,7 @@ constexpr auto kPatience = std::chrono::seconds(20);
 // The value edit's text limits that serve as markers (an edit keeps at most 32766).
 constexpr unsigned kFirstMarker = 20000, kLastMarker = 32000;
 
-template <class Condition>
-bool WaitFor(Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + kPatience;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        Sleep(10);
-    }
-}
+bool WaitFor(const std::function<bool()> &condition) { return test_gui::WaitFor(condition, kPatience); }
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     DWORD_PTR result = 0;
@@ -28,15 +24,11 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return static_cast<LRESULT>(result);
 }
 
+std::vector<HWND> ChildrenOf(HWND parent) { return vcl::ChildWindows(parent); }
+
 BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
     reinterpret_cast<std::vector<HWND> *>(list)->push_back(window);
     return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND parent) {
-    std::vector<HWND> children;
-    EnumChildWindows(parent, AddWindow, reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 std::vector<HWND> TopLevelOf(DWORD process) {

@@ -14,6 +14,7 @@
 //   EXPECT_EQ(user.Finish(), "");
 #include <windows.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -73,6 +74,11 @@ COLORREF PixelAt(HWND window, POINT point);
 // the same time. Under Wine the desktop is a virtual one that draws its own
 // window frames. False when that could not be done.
 bool UseOwnDesktop();
+
+// Checks the condition every 10 ms until it holds (true) or the patience
+// runs out (false).
+bool WaitFor(const std::function<bool()> &condition,
+             std::chrono::milliseconds patience = std::chrono::seconds(10));
 
 // --- the user -------------------------------------------------------------
 

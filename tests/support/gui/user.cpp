@@ -21,15 +21,6 @@ LPARAM KeyData(UINT virtualKey, bool up, bool alt) {
 
 const UINT kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 
-template <class Condition>
-bool WaitFor(Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + kPatience;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        Sleep(10);
-    }
-}
 
 // The window that a real click at this point of the target's client area
 // reaches: the deepest visible child under it, unless that lets clicks
@@ -54,6 +45,15 @@ BOOL CALLBACK CloseVisible(HWND window, LPARAM) noexcept {
 }
 
 }  // namespace
+
+bool WaitFor(const std::function<bool()> &condition, std::chrono::milliseconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        Sleep(10);
+    }
+}
 
 User::User(std::function<void(User &)> script)
     : uiThread_(GetCurrentThreadId()), desktop_(GetThreadDesktop(GetCurrentThreadId())) {
