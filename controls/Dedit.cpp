@@ -137,7 +137,7 @@ Keys::EditState TDateEdit::KeyState() {
 Keys::Field TDateEdit::KeyField() const {
     Keys::Field field;
     field.allowEdit = FAllowEdit;
-    field.fourDigitYears = FYearType == ytFourDigit;
+    field.yearType = FYearType;
     field.separator = rtl::SystemSettings().DateSeparator;
     field.oldText = FOldText;
     return field;
@@ -173,7 +173,7 @@ void TDateEdit::AddDays() {
     } focusBack{*this};
     std::string count;
     if (!SloDial3::QueryInput(Keys::kAddDaysCaption, Keys::kAddDaysPrompt, count)) return;
-    const auto text = Keys::AddDays(GetText(), count, FYearType == ytFourDigit, rtl::SystemSettings());
+    const auto text = Keys::AddDays(GetText(), count, FYearType, rtl::SystemSettings());
     if (text)
         SetText(*text);
     else

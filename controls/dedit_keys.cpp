@@ -79,7 +79,7 @@ Edit DeleteKey(const EditState &state, const Field &field) {
     const int s = state.selStart;
     const int e = s + state.selLength;
     const int length = Length(state.text);
-    if (s == (field.fourDigitYears ? 10 : 8)) return {};
+    if (s == (field.yearType == ytFourDigit ? 10 : 8)) return {};
     // The characters after `removedTo` move left into the digit positions from s + 1.
     const int removedTo = e == s ? DigitPositionAfter(s) : e;
     if (removedTo > length) return {};
@@ -198,14 +198,14 @@ std::optional<std::string> ShortDateText(rtl::TDateTime from, int days, const rt
     return rtl::DateToStr(value, settings);
 }
 
-std::optional<std::string> AddDays(const std::string &text, const std::string &count, bool fourDigitYears,
+std::optional<std::string> AddDays(const std::string &text, const std::string &count, TYearType yearType,
                                    const rtl::FormatSettings &settings) {
     const std::optional<rtl::TDateTime> date = rtl::TryStrToDate(text, settings);
     const std::optional<int32_t> days = rtl::StrToIntDecimal(count);
     if (!date || !days) return std::nullopt;
     const rtl::TDateTime value = *date + *days;
     if (!rtl::IsInDateRange(value)) return std::nullopt;
-    return Dedit::RenderDate(value, fourDigitYears ? Dedit::ytFourDigit : Dedit::ytTwoDigit, settings);
+    return RenderDate(value, yearType, settings);
 }
 
 }  // namespace Dedit::Keys

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/dedit_repair.h"
 #include "rtl/datetime.h"
 #include "rtl/settings.h"
 
@@ -51,7 +52,7 @@ struct EditState {
 // What the rules need of the control itself.
 struct Field {
     bool allowEdit = true;        // AllowEdit: off, no key does anything of its own
-    bool fourDigitYears = true;   // YearType: ytFourDigit, or false for ytTwoDigit
+    TYearType yearType = ytFourDigit;  // YearType
     char separator = '.';         // the system's date separator
     std::string oldText;          // FOldText: the text at the last focus entry
 };
@@ -98,7 +99,7 @@ std::optional<std::string> ShortDateText(rtl::TDateTime from, int days, const rt
 // control's own form ("dd", separator, "mm", separator, "yyyy" or "yy"). None
 // when either does not convert or the result lies outside the years 1 to 9999:
 // the control then shows kDayCountError and keeps its text.
-std::optional<std::string> AddDays(const std::string &text, const std::string &count, bool fourDigitYears,
+std::optional<std::string> AddDays(const std::string &text, const std::string &count, TYearType yearType,
                                    const rtl::FormatSettings &settings);
 
 // The day-count dialog and its error box.

@@ -41,7 +41,7 @@ EditState State(const Case &c) {
 
 Field FieldFor(const EditState &state) {
     Field field;
-    field.fourDigitYears = state.maxLength == 10;
+    field.yearType = state.maxLength == 10 ? Dedit::ytFourDigit : Dedit::ytTwoDigit;
     return field;
 }
 
@@ -194,7 +194,7 @@ TEST(DeditDelete, TheEndGuardFollowsTheYearType) {
     // A four-digit text in a two-digit field: the guard stands at 8.
     EditState state = State({"12.05.2024", 8, 8});
     Field field = FieldFor(state);
-    field.fourDigitYears = false;
+    field.yearType = Dedit::ytTwoDigit;
     EXPECT_TRUE(ChangesNothing(Dedit::Keys::KeyDown(state, Dedit::Keys::vk::Delete, false, field)));
     state.selStart = 9;
     EXPECT_EQ(Apply(state, Dedit::Keys::KeyDown(state, Dedit::Keys::vk::Delete, false, field)), (Seen{"12.05.202 ", 9}));
@@ -348,35 +348,35 @@ TEST(DeditAddDays, TheTextPlusADayCountInTheControlsOwnForm) {
     struct CountCase {
         const char *text;
         const char *count;
-        bool fourDigitYears;
+        Dedit::TYearType yearType;
         std::optional<std::string> result;
     };
     const CountCase cases[] = {
-        {"28.02.2024", "2", true, "01.03.2024"},
-        {"28.02.2024", "-60", true, "30.12.2023"},
-        {"28.02.2024", "0", true, "28.02.2024"},
-        {"28.02.2024", "+2", true, "01.03.2024"},
-        {"28.02.24", "2", false, "01.03.24"},
-        {"28.02.24", "2", true, "01.03.2024"},
-        {"5.3.2024", "1", true, "06.03.2024"},
-        {"30.12.9999", "1", true, "31.12.9999"},
+        {"28.02.2024", "2", Dedit::ytFourDigit, "01.03.2024"},
+        {"28.02.2024", "-60", Dedit::ytFourDigit, "30.12.2023"},
+        {"28.02.2024", "0", Dedit::ytFourDigit, "28.02.2024"},
+        {"28.02.2024", "+2", Dedit::ytFourDigit, "01.03.2024"},
+        {"28.02.24", "2", Dedit::ytTwoDigit, "01.03.24"},
+        {"28.02.24", "2", Dedit::ytFourDigit, "01.03.2024"},
+        {"5.3.2024", "1", Dedit::ytFourDigit, "06.03.2024"},
+        {"30.12.9999", "1", Dedit::ytFourDigit, "31.12.9999"},
         // The count is no signed 32-bit decimal integer.
-        {"28.02.2024", "abc", true, std::nullopt},
-        {"28.02.2024", "", true, std::nullopt},
-        {"28.02.2024", "2x", true, std::nullopt},
-        {"28.02.2024", "0x10", true, std::nullopt},
-        {"28.02.2024", "2147483648", true, std::nullopt},
+        {"28.02.2024", "abc", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "2x", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "0x10", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "2147483648", Dedit::ytFourDigit, std::nullopt},
         // The text is no date.
-        {"  .  .    ", "2", true, std::nullopt},
-        {"31.02.2024", "2", true, std::nullopt},
+        {"  .  .    ", "2", Dedit::ytFourDigit, std::nullopt},
+        {"31.02.2024", "2", Dedit::ytFourDigit, std::nullopt},
         // The result leaves the years 1 to 9999.
-        {"31.12.9999", "1", true, std::nullopt},
-        {"01.01.0001", "-1", true, std::nullopt},
-        {"28.02.2024", "2147483647", true, std::nullopt},
-        {"28.02.2024", "-2147483648", true, std::nullopt},
+        {"31.12.9999", "1", Dedit::ytFourDigit, std::nullopt},
+        {"01.01.0001", "-1", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "2147483647", Dedit::ytFourDigit, std::nullopt},
+        {"28.02.2024", "-2147483648", Dedit::ytFourDigit, std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Dedit::Keys::AddDays(c.text, c.count, c.fourDigitYears, kFourDigit), c.result)
+        EXPECT_EQ(Dedit::Keys::AddDays(c.text, c.count, c.yearType, kFourDigit), c.result)
             << c.text << " + " << c.count;
 }
 
